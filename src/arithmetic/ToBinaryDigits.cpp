@@ -1,0 +1,7 @@
+#include "arithmetic/ToBinaryDigits.h"
+
+#include "numerals/ToBaseText.h"
+
+void ToBinaryDigits(double& Value) {
+    Value = DigitsAsNumber(Value);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/RandomUnit.h"
+
+// The parameters of one draw: Span possible values from Low upward.
+struct Draw {
+    int Span;
+    int Low;
+    int Highest() const { return Low + Span - 1; }
+};
+
+// The one random sequence of the run: every window draws from it and reseeds it.
+class RandomSource {
+public:
+    RandomSource(UnitSource& units, const ClockSource& clocks)
+        : Units(units)
+        , Clocks(clocks) {}
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
+
+    void SeedFromClock(Clock Which);
+    // A uniform whole number in Low .. Low + Span - 1.
+    int DrawInt(int Span, int Low);
+    int DrawInt(Draw Parameters) { return DrawInt(Parameters.Span, Parameters.Low); }
+
+private:
+    UnitSource& Units;
+    const ClockSource& Clocks;
+};

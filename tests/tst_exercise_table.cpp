@@ -1,0 +1,92 @@
+#include "drill/Exercise.h"
+#include "drill/MakeGenerator.h"
+#include "platform/Clock.h"
+#include "platform/RandomUnit.h"
+
+#include <QLocale>
+#include <QTest>
+#include <map>
+
+class ExerciseTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsInMenuOrder() {
+        QStringList names;
+        for (const Exercise& row : Exercises())
+            names << row.FormName.toString();
+        QCOMPARE(names.join(u' '), u"f102 f108 f1016 f210 f810 f1610 f28 f216 f82 f162 f816 f168 DR102 dr108 "
+                                   "dr1016 sl2 vich2 ym2 del2 sl8 vi8 ym8 del8 sl16 vi16 ym16 del16"_qs);
+        QCOMPARE(FindExercise(u"dr108")->TargetBase, 8);
+        QVERIFY(FindExercise(u"Form1") == nullptr);
+    }
+
+    void behaviourColumns() {
+        std::map<QString, int> counts;
+        for (const Exercise& row : Exercises()) {
+            const QString name = row.FormName.toString();
+            if (row.SeedAtOpen == Clock::SecondsSinceMidnight)
+                ++counts[u"seconds"_qs];
+            if (row.ReseedEachTask)
+                ++counts[u"reseed"_qs];
+            if (row.SkipEmpty)
+                counts[u"skip "_qs + name] = 1;
+            if (row.Rule == AnswerRule::SameNumber)
+                counts[u"number "_qs + name] = 1;
+        }
+        QCOMPARE(counts[u"seconds"_qs], 15);
+        QCOMPARE(counts[u"reseed"_qs], 20);
+        QCOMPARE(counts.size(), 7u); // seconds, reseed, three skips, two number rules
+        QVERIFY(counts.contains(u"skip DR102"_qs) && counts.contains(u"skip dr108"_qs) &&
+                counts.contains(u"skip dr1016"_qs));
+        QVERIFY(counts.contains(u"number DR102"_qs) && counts.contains(u"number dr108"_qs));
+        for (const char16_t* name : {u"f210", u"f28", u"f216", u"sl16", u"vi16", u"ym16", u"del16"})
+            QVERIFY(!FindExercise(name)->ReseedEachTask);
+    }
+
+    // With the real generator, every task of every exercise keeps to its ranges and its answer is its own.
+    void realTasksKeepToTheirRanges() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        PlatformRandom units;
+        SystemClock clock;
+        RandomSource random(units, clock);
+        for (const Exercise& row : Exercises()) {
+            const auto generator = MakeGenerator(row, random);
+            for (int task = 0; task < 2000; ++task) {
+                const Task made = generator->MakeTask();
+                QVERIFY(!made.FirstText.isEmpty() && !made.ExpectedAnswer.isEmpty());
+                if (row.Kind == ExerciseKind::IntegerConversion) {
+                    const qlonglong given = made.FirstText.toLongLong(nullptr, row.SourceBase);
+                    QVERIFY(given >= row.FirstDraw.Low && given <= row.FirstDraw.Highest());
+                    QCOMPARE(made.ExpectedAnswer.toLongLong(nullptr, row.TargetBase), given);
+                } else if (row.Kind == ExerciseKind::FractionConversion) {
+                    QVERIFY(made.FirstText.startsWith(u"0,"_qs));
+                    QCOMPARE(made.ExpectedAnswer.size(), 3);
+                } else {
+                    const qlonglong a = made.FirstText.toLongLong(nullptr, row.Base);
+                    const qlonglong b = made.SecondText.toLongLong(nullptr, row.Base);
+                    const qlonglong result = made.ExpectedAnswer.toLongLong(nullptr, row.Base);
+                    switch (row.Operation) {
+                    case ArithmeticOperation::Add:
+                        QCOMPARE(result, a + b);
+                        break;
+                    case ArithmeticOperation::Subtract:
+                        QVERIFY(b >= row.SecondDraw.Low && b < a && a <= row.FirstDraw.Highest());
+                        QCOMPARE(result, a - b);
+                        break;
+                    case ArithmeticOperation::Multiply:
+                        QCOMPARE(result, a * b);
+                        break;
+                    default:
+                        QCOMPARE(result * b, a);
+                        QVERIFY(b >= row.FirstDraw.Low && b <= row.FirstDraw.Highest());
+                        break;
+                    }
+                }
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ExerciseTableTest)
+#include "tst_exercise_table.moc"

@@ -1,0 +1,108 @@
+#include "platform/NumberText.h"
+
+#include <QLocale>
+#include <QTest>
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void numberText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << u"0"_qs;
+        QTest::newRow("task number") << 12.0 << u"12"_qs;
+        QTest::newRow("eight base-2 digits") << 10011101.0 << u"10011101"_qs;
+        QTest::newRow("fifteen base-2 digits in full") << 111111111111111.0 << u"111111111111111"_qs;
+        QTest::newRow("fraction from single precision") << static_cast<double>(0.37f) << u"0,37"_qs;
+        QTest::newRow("trailing zero dropped") << static_cast<double>(0.3f) << u"0,3"_qs;
+        QTest::newRow("seven significant digits") << 0.123456789 << u"0,1234568"_qs;
+        QTest::newRow("no group separator") << 1234.5 << u"1234,5"_qs;
+    }
+    void numberText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(NumberText(value), text);
+    }
+
+    void digitTexts() {
+        QCOMPARE(SpacedNumberText(0), u" 0"_qs);
+        QCOMPARE(SpacedNumberText(7), u" 7"_qs);
+        QCOMPARE(HexText(0), u"0"_qs);
+        QCOMPARE(HexText(199), u"C7"_qs);
+        QCOMPARE(HexText(1009), u"3F1"_qs);
+        QCOMPARE(OctText(0), u"0"_qs);
+        QCOMPARE(OctText(896), u"1600"_qs);
+    }
+
+    void leadingNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("leading zeros") << u"011"_qs << 11.0;
+        QTest::newRow("blanks skipped") << u"1 0 0 1 1 1 0 1 "_qs << 10011101.0;
+        QTest::newRow("stops at another character") << u"12a3"_qs << 12.0;
+    }
+    void leadingNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QCOMPARE(LeadingNumber(text), number);
+    }
+
+    void textToInt16_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("converts");
+        QTest::addColumn<int>("number");
+        QTest::newRow("plain") << u"11"_qs << true << 11;
+        QTest::newRow("leading zeros") << u"0011"_qs << true << 11;
+        QTest::newRow("blank before") << u" 11"_qs << true << 11;
+        QTest::newRow("blanks after") << u"11  "_qs << true << 11;
+        QTest::newRow("decimal comma rounds down") << u"11,4"_qs << true << 11;
+        QTest::newRow("decimal comma rounds up") << u"10,6"_qs << true << 11;
+        QTest::newRow("negative") << u"-11"_qs << true << -11;
+        QTest::newRow("highest") << u"32767"_qs << true << 32767;
+        QTest::newRow("lowest") << u"-32768"_qs << true << -32768;
+        QTest::newRow("rounds into range") << u"32767,4"_qs << true << 32767;
+        QTest::newRow("rounds out of range") << u"32767,6"_qs << false << 0;
+        QTest::newRow("below range") << u"-32769"_qs << false << 0;
+        QTest::newRow("above range") << u"40000"_qs << false << 0;
+        QTest::newRow("empty") << QString() << false << 0;
+        QTest::newRow("blank only") << u" "_qs << false << 0;
+        QTest::newRow("letters") << u"abc"_qs << false << 0;
+        QTest::newRow("infinity") << u"inf"_qs << false << 0;
+        QTest::newRow("not a number") << u"nan"_qs << false << 0;
+        QTest::newRow("huge exponent") << u"1e400"_qs << false << 0;
+        QTest::newRow("long text") << QString(32767, u'1') << false << 0;
+    }
+    void textToInt16() {
+        QFETCH(QString, text);
+        QFETCH(bool, converts);
+        QFETCH(int, number);
+        const auto converted = TextToInt16(text);
+        QCOMPARE(converted.has_value(), converts);
+        if (converts)
+            QCOMPARE(*converted, number);
+    }
+
+    void textEquals() {
+        QVERIFY(TextEquals(u"C7"_qs, u"C7"_qs));
+        QVERIFY(TextEquals(QString(), QString()));
+        QVERIFY(!TextEquals(u"c7"_qs, u"C7"_qs));
+        QVERIFY(!TextEquals(u"С7"_qs, u"C7"_qs)); // Cyrillic С
+        QVERIFY(!TextEquals(u"C7 "_qs, u"C7"_qs));
+    }
+
+    void intDivAndMod() {
+        QCOMPARE(IntDiv(7, 2), 3);
+        QCOMPARE(IntMod(7, 2), 1);
+        QCOMPARE(IntDiv(-7, 2), -3);         // truncated toward zero
+        QCOMPARE(IntDiv(199.99998, 100), 2); // operands rounded first
+        QCOMPARE(IntDiv(99.6, 100), 1);
+        QCOMPARE(IntDiv(-0.00004, 100), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"
