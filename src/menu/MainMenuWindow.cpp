@@ -1,0 +1,65 @@
+#include "menu/MainMenuWindow.h"
+
+#include "platform/Fonts.h"
+#include "platform/PushButton.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+MainMenuWindow::MainMenuWindow(Handover handover)
+    : Handing(std::move(handover)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("тренажер по системам счисления"));
+    // The four captions of the bar fill the window's width; the toolkit's wider item padding would push the
+    // last one into an overflow menu.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 5px; }"));
+    AddItems(*menuBar(), MainMenuTree());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    const QSize clientSize = PixelSize(5610, 3480);
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+
+    auto* title = new QLabel(QStringLiteral("тренажер                по системам счисления"), client);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setGeometry(PixelRect(480, 120, 3615, 1815));
+    title->setFont(WindowFont(18, false, true));
+    title->setWordWrap(true);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* end = new PushButton(QStringLiteral("Command3"), QStringLiteral("завершение работы"), client);
+    end->setGeometry(PixelRect(840, 2400, 2655, 495));
+    connect(end, &QPushButton::clicked, this, [this] { Handing.EndProgram(); });
+    end->setFocus();
+}
+
+void MainMenuWindow::AddItems(QWidget& menu, std::span<const MenuItem> items) {
+    for (const MenuItem& item : items) {
+        const QString name = item.Name.toString();
+        if (!item.Children.empty()) {
+            auto* submenu = new QMenu(item.Caption.toString(), &menu);
+            submenu->setObjectName(name);
+            submenu->menuAction()->setObjectName(name);
+            AddItems(*submenu, item.Children);
+            menu.addAction(submenu->menuAction());
+            continue;
+        }
+        auto* action = new QAction(item.Caption.toString(), &menu);
+        action->setObjectName(name);
+        if (item.Name == TaskSheetItem)
+            connect(action, &QAction::triggered, this, &MainMenuWindow::TaskSheetItem_Click);
+        else
+            connect(action, &QAction::triggered, this,
+                    [this, opens = item.Opens] { Handing.OpenExercise(opens); });
+        menu.addAction(action);
+    }
+}
+
+void MainMenuWindow::TaskSheetItem_Click() {
+    if (Handing.ShowTaskSheet)
+        Handing.ShowTaskSheet(*this);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "drill/DrillWindow.h"
+#include "menu/WindowSwitcher.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/RandomUnit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+// The offscreen platform warns at every window shown that it passes no size hints on; nothing to test there.
+inline void QuietOffscreenWarnings() {
+    static const QtMessageHandler testLog =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(u"propagateSizeHints"))
+                testLog(type, context, message);
+        });
+}
+
+// The program's windows as a pupil meets them, reached by object name.
+struct Trainer {
+    PlatformRandom Units;
+    SystemClock Clocks;
+    RandomSource Random{Units, Clocks};
+    WindowSwitcher Switcher{Random};
+
+    Trainer() {
+        QuietOffscreenWarnings();
+        InstallFontSubstitutions();
+    }
+    ~Trainer() {
+        QApplication::closeAllWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QWidget* Window() const { return Switcher.CurrentWindow(); }
+    // The window the pupil works in has the keyboard, as on a desktop.
+    void Activate() const {
+        QApplication::setActiveWindow(Window());
+        QVERIFY(QTest::qWaitForWindowActive(Window()));
+    }
+    DrillWindow* Drill() const { return qobject_cast<DrillWindow*>(Window()); }
+    DrillWindow* Open(QStringView formName) {
+        Switcher.ShowMenu();
+        Switcher.OpenExercise(formName);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Activate();
+        return Drill();
+    }
+    template <typename T = QWidget> T* Control(const QString& name) const {
+        return Window() ? Window()->findChild<T*>(name) : nullptr;
+    }
+    QPushButton* Button(const char* name) const { return Control<QPushButton>(QString::fromLatin1(name)); }
+    QLabel* Label(const char* name) const { return Control<QLabel>(QString::fromLatin1(name)); }
+    QLineEdit* AnswerBox() const { return Control<QLineEdit>(QStringLiteral("Text3")); }
+    void Click(const char* name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
+    void Answer(const QString& text) const {
+        AnswerBox()->clear();
+        QTest::keyClicks(AnswerBox(), text);
+        Click("Command1");
+    }
+    QString Expected() const { return Drill()->State().ExpectedAnswer; }
+    bool Shown(const char* name) const { return !Control(QString::fromLatin1(name))->isHidden(); }
+};
+
+// What a modal box showed before the test closed it by its OK button.
+struct SeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon;
+    int ButtonCount;
+};
+
+// Runs an action that may open a modal box, reads the box and closes it. A watchdog closes anything left
+// open, so a fault fails the test instead of hanging it.
+inline std::optional<SeenBox> CatchModal(const std::function<void()>& action) {
+    std::optional<SeenBox> seen;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = SeenBox{box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+        if (auto* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    });
+    reader.start();
+    QTimer::singleShot(5000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    action();
+    QApplication::processEvents();
+    return seen;
+}

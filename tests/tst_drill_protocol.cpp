@@ -1,0 +1,182 @@
+#include "WindowTesting.h"
+
+#include <QLocale>
+
+class DrillProtocolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void firstTaskAndPassedOverTasks() {
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(u"sl2");
+        trainer.Click("Command2");
+        QCOMPARE(trainer.Label("Label1")->text(), u"1"_qs);
+        for (const char* shown : {"Command1", "Text3", "Label11", "Label12", "Label13", "Label14"})
+            QVERIFY2(trainer.Shown(shown), shown);
+        QVERIFY(!trainer.Shown("Label5") && !trainer.Shown("Label6"));
+        QVERIFY(trainer.Label("Label14")->text() != u"Label14"_qs);
+        QCOMPARE(window->focusWidget()->objectName(), u"Command2"_qs);
+
+        QTest::keyClicks(trainer.AnswerBox(), u"typed"_qs);
+        trainer.Click("Command2");
+        QCOMPARE(trainer.Label("Label1")->text(), u"2"_qs);
+        QCOMPARE(trainer.AnswerBox()->text(), QString());
+        QCOMPARE(window->State().TaskCount, 2);
+    }
+
+    void fractionBoxNeverShowsItsDesignText() {
+        Trainer trainer;
+        trainer.Open(u"dr108");
+        trainer.Click("Command2");
+        QCOMPARE(trainer.AnswerBox()->text(), QString());
+        QVERIFY(trainer.Label("Label11")->text().startsWith(u"0,"_qs));
+    }
+
+    void bothMarksAfterWrongThenRight() {
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(u"f1016");
+        trainer.Click("Command2");
+        trainer.Answer(trainer.Expected().toLower() + u"?"_qs);
+        QVERIFY(trainer.Shown("Label6") && !trainer.Shown("Label5"));
+        trainer.Answer(trainer.Expected());
+        QVERIFY(trainer.Shown("Label6") && trainer.Shown("Label5"));
+        QCOMPARE(window->State().RightCount, 0);
+        QCOMPARE(trainer.Label("Label1")->text(), u"1"_qs);
+        trainer.Click("Command2");
+        QVERIFY(!trainer.Shown("Label6") && !trainer.Shown("Label5"));
+    }
+
+    void emptyAnswer_data() {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("f102 judges it") << u"f102"_qs << false;
+        QTest::newRow("DR102 skips it") << u"DR102"_qs << true;
+        QTest::newRow("dr1016 skips it") << u"dr1016"_qs << true;
+    }
+    void emptyAnswer() {
+        QFETCH(QString, formName);
+        QFETCH(bool, skipped);
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(formName);
+        trainer.Click("Command2");
+        trainer.Click("Command1");
+        QCOMPARE(trainer.Shown("Label6"), !skipped);
+        trainer.Answer(trainer.Expected());
+        QVERIFY(trainer.Shown("Label5"));
+        QCOMPARE(window->State().RightCount, skipped ? 1 : 0);
+    }
+
+    void sameNumberWindowsReadTheTypedNumber() {
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(u"DR102");
+        trainer.Click("Command2");
+        const int expected = trainer.Expected().toInt();
+        trainer.Answer(u" "_qs + QString::number(expected) + u",4"_qs);
+        QVERIFY(trainer.Shown("Label5"));
+        QCOMPARE(window->State().RightCount, 1);
+        trainer.Answer(u"abc"_qs);
+        QVERIFY(trainer.Shown("Label6"));
+        trainer.Click("Command2");
+        trainer.Answer(u"40000"_qs);
+        QVERIFY(trainer.Shown("Label6"));
+        QCOMPARE(window->State().RightCount, 1);
+    }
+
+    void resultBeforeTheFirstTaskDoesNothing() {
+        Trainer trainer;
+        trainer.Open(u"f102");
+        QVERIFY(!CatchModal([&] { trainer.Click("Command3"); }));
+        // Also after earlier tasks in an earlier opening.
+        trainer.Click("Command2");
+        trainer.Click("Command4");
+        trainer.Open(u"f102");
+        QVERIFY(!CatchModal([&] { trainer.Click("Command3"); }));
+    }
+
+    void resultBox() {
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(u"ym8");
+        trainer.Click("Command2");
+        trainer.Answer(trainer.Expected());
+        trainer.Click("Command2");
+        const auto box = CatchModal([&] { trainer.Click("Command3"); });
+        QVERIFY(box);
+        QCOMPARE(box->Title, u"результаты вашей работы"_qs);
+        QCOMPARE(box->Text, u"50% заданий  выполнили правильно\nваша оценка  3"_qs);
+        QCOMPARE(box->Icon, QMessageBox::Information);
+        QCOMPARE(box->ButtonCount, 1);
+        // Nothing in the window changed, and the task in progress still counts on its first check.
+        QCOMPARE(trainer.Label("Label1")->text(), u"2"_qs);
+        QVERIFY(trainer.Shown("Text3") && !trainer.Shown("Label5"));
+        trainer.Answer(trainer.Expected());
+        QCOMPARE(window->State().RightCount, 2);
+        const auto again = CatchModal([&] { trainer.Click("Command3"); });
+        QVERIFY(again);
+        QCOMPARE(again->Text, u"100% заданий  выполнили правильно\nваша оценка  5"_qs);
+    }
+
+    void wrongThenRightGivesNothing() {
+        Trainer trainer;
+        trainer.Open(u"del2");
+        trainer.Click("Command2");
+        trainer.Answer(u"x"_qs);
+        trainer.Answer(trainer.Expected());
+        const auto box = CatchModal([&] { trainer.Click("Command3"); });
+        QVERIFY(box);
+        QCOMPARE(box->Text, u"0% заданий  выполнили правильно\nваша оценка  1"_qs);
+    }
+
+    void reopeningStartsFromTaskOne() {
+        Trainer trainer;
+        trainer.Open(u"sl16");
+        trainer.Click("Command2");
+        trainer.Click("Command2");
+        trainer.Click("Command4");
+        QCOMPARE(trainer.Window()->objectName(), u"Form1"_qs);
+        DrillWindow* window = trainer.Open(u"sl16");
+        QCOMPARE(trainer.Label("Label1")->text(), QString());
+        QVERIFY(!trainer.Shown("Label11"));
+        trainer.Click("Command2");
+        QCOMPARE(trainer.Label("Label1")->text(), u"1"_qs);
+        QCOMPARE(window->State().TaskCount, 1);
+    }
+
+    void keyboard() {
+        Trainer trainer;
+        // Enter right after opening presses the focused button: the first task in f102...
+        DrillWindow* window = trainer.Open(u"f102");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(window->State().TaskCount, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(window->State().TaskCount, 2);
+        // ...and Enter in the answer box presses nothing.
+        trainer.AnswerBox()->setFocus();
+        QTest::keyClicks(trainer.AnswerBox(), trainer.Expected());
+        QTest::keyClick(trainer.AnswerBox(), Qt::Key_Return);
+        QVERIFY(!trainer.Shown("Label5") && !trainer.Shown("Label6"));
+        QCOMPARE(window->State().TaskCount, 2);
+        // Esc never judges in f102.
+        QTest::keyClick(trainer.AnswerBox(), Qt::Key_Escape);
+        QVERIFY(!trainer.Shown("Label5"));
+
+        // ...and the return to the menu in f108.
+        trainer.Open(u"f108");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(trainer.Window()->objectName(), u"Form1"_qs);
+    }
+
+    void taskNumbersGoOnPastSixteenBits() {
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(u"f102");
+        for (int task = 0; task < 32768; ++task)
+            window->Command2_Click();
+        QCOMPARE(trainer.Label("Label1")->text(), u"32768"_qs);
+        trainer.Answer(trainer.Expected());
+        QCOMPARE(window->State().RightCount, 1);
+    }
+};
+
+QTEST_MAIN(DrillProtocolTest)
+#include "tst_drill_protocol.moc"

@@ -1,0 +1,48 @@
+// Takes pictures of the main menu and of drill windows with a task posed, to check by eye that every
+// text fits its box. Usage: screenshots OUTPUT_FOLDER [FormName ...]
+#include "drill/DrillWindow.h"
+#include "menu/WindowSwitcher.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/RandomUnit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    InstallFontSubstitutions();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2)
+        return 2;
+    const QDir output(arguments[1]);
+    QDir().mkpath(output.path());
+    QStringList windows = arguments.mid(2);
+    if (windows.isEmpty())
+        for (const Exercise& row : Exercises())
+            windows << row.FormName.toString();
+
+    PlatformRandom units;
+    SystemClock clock;
+    RandomSource random(units, clock);
+    WindowSwitcher switcher(random);
+    switcher.ShowMenu();
+    QApplication::processEvents();
+    switcher.CurrentWindow()->grab().save(output.filePath(QStringLiteral("Form1.png")));
+
+    for (const QString& name : windows) {
+        switcher.OpenExercise(name);
+        QWidget* window = switcher.CurrentWindow();
+        window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QTest::keyClicks(window->findChild<QWidget*>(QStringLiteral("Text3")), QStringLiteral("1011"));
+        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QTest::keyClicks(window->findChild<QWidget*>(QStringLiteral("Text3")), QStringLiteral("0"));
+        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QApplication::processEvents();
+        window->grab().save(output.filePath(name + QStringLiteral(".png")));
+        switcher.ReturnToMenu();
+    }
+    return 0;
+}
