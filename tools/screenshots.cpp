@@ -1,6 +1,7 @@
-// Takes pictures of the main menu and of drill windows with a task posed, to check by eye that every
-// text fits its box. Usage: screenshots OUTPUT_FOLDER [FormName ...]
+// Takes pictures of the main menu, the help pages and the drill windows with a task posed, to check by eye
+// that every text fits its box. Usage: screenshots OUTPUT_FOLDER [FormName ...]
 #include "drill/DrillWindow.h"
+#include "help/HelpWindow.h"
 #include "menu/WindowSwitcher.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -20,9 +21,12 @@ int main(int argc, char* argv[]) {
     const QDir output(arguments[1]);
     QDir().mkpath(output.path());
     QStringList windows = arguments.mid(2);
-    if (windows.isEmpty())
+    if (windows.isEmpty()) {
+        for (const HelpPage& page : HelpPages())
+            windows << page.FormName.toString();
         for (const Exercise& row : Exercises())
             windows << row.FormName.toString();
+    }
 
     PlatformRandom units;
     SystemClock clock;
@@ -33,6 +37,14 @@ int main(int argc, char* argv[]) {
     switcher.CurrentWindow()->grab().save(output.filePath(QStringLiteral("Form1.png")));
 
     for (const QString& name : windows) {
+        if (FindHelpPage(name)) {
+            ShowHelpPage(name, *switcher.CurrentWindow());
+            QWidget* page = QApplication::activeModalWidget();
+            QApplication::processEvents();
+            page->grab().save(output.filePath(name + QStringLiteral(".png")));
+            page->close();
+            continue;
+        }
         switcher.OpenExercise(name);
         QWidget* window = switcher.CurrentWindow();
         window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();

@@ -251,6 +251,5 @@ void DrillWindow::Command4_Click() {
 }
 
 void DrillWindow::HelpMenu_Click() {
-    if (Handing.ShowHelp)
-        Handing.ShowHelp(Settings.Help, *this);
+    Handing.ShowHelp(Settings.Help, *this);
 }

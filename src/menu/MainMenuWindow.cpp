@@ -60,6 +60,5 @@ void MainMenuWindow::AddItems(QWidget& menu, std::span<const MenuItem> items) {
 }
 
 void MainMenuWindow::TaskSheetItem_Click() {
-    if (Handing.ShowTaskSheet)
-        Handing.ShowTaskSheet(*this);
+    Handing.ShowTaskSheet(*this);
 }

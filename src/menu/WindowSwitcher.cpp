@@ -2,6 +2,7 @@
 
 #include "drill/DrillWindow.h"
 #include "drill/Exercise.h"
+#include "help/HelpWindow.h"
 #include "menu/MainMenuWindow.h"
 #include "platform/WindowServices.h"
 
@@ -10,10 +11,10 @@
 
 void WindowSwitcher::ShowMenu() {
     auto* menu = new MainMenuWindow({.OpenExercise = [this](QStringView formName) { OpenExercise(formName); },
-                                     .ShowTaskSheet = {},
+                                     .ShowTaskSheet = [](QWidget& opener) { ShowHelpPage(u"Z", opener); },
                                      .EndProgram = [] { EndProgram(); }});
     Current = menu;
-    ShowWindow(*menu, true);
+    ShowWindow(*menu, Placement::CentredOnScreen);
 }
 
 void WindowSwitcher::OpenExercise(QStringView FormName) {
@@ -22,11 +23,11 @@ void WindowSwitcher::OpenExercise(QStringView FormName) {
         return;
     if (Current)
         UnloadWindow(*Current);
-    auto* drill =
-        new DrillWindow(*settings, Random, {.ReturnToMenu = [this] { ReturnToMenu(); }, .ShowHelp = {}});
+    auto* drill = new DrillWindow(*settings, Random,
+                                  {.ReturnToMenu = [this] { ReturnToMenu(); }, .ShowHelp = ShowHelpPage});
     Current = drill;
     // Windows that would centre over an owner have none once the menu has closed: they centre on the screen.
-    ShowWindow(*drill, true);
+    ShowWindow(*drill, Placement::CentredOnScreen);
 }
 
 void WindowSwitcher::ReturnToMenu() {

@@ -5,16 +5,29 @@
 #include <QScreen>
 #include <QWidget>
 
-void ShowWindow(QWidget& Window, bool Centred) {
+void ShowWindow(QWidget& Window, Placement Where) {
     Window.setAttribute(Qt::WA_DeleteOnClose);
-    if (Centred) {
+    switch (Where) {
+    case Placement::Maximised:
+        Window.showMaximized();
+        return;
+    case Placement::CentredOnScreen: {
         // The frame is not known before the first show, so the client area is what is centred.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QRect place(QPoint(), Window.size());
         place.moveCenter(screen.center());
         Window.move(place.topLeft());
+        break;
+    }
+    case Placement::SystemDefault:
+        break;
     }
     Window.show();
+}
+
+void ShowModal(QWidget& Window, Placement Where) {
+    Window.setWindowModality(Qt::ApplicationModal);
+    ShowWindow(Window, Where);
 }
 
 void UnloadWindow(QWidget& Window) {

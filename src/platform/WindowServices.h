@@ -4,8 +4,14 @@
 
 class QWidget;
 
-// Shows a window as a top-level window that is deleted when it closes, centred on the screen if asked.
-void ShowWindow(QWidget& Window, bool Centred);
+// Where a window opens.
+enum class Placement { SystemDefault, CentredOnScreen, Maximised };
+
+// Shows a top-level window that is deleted when it closes.
+void ShowWindow(QWidget& Window, Placement Where);
+// Shows a window over the others; they take no input until it closes. Returns at once, so no event loop
+// nests.
+void ShowModal(QWidget& Window, Placement Where);
 // Closes a window, discarding it with every change made to it.
 void UnloadWindow(QWidget& Window);
 // Closes every window at once; the program ends.
