@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 
 int main(int argc, char* argv[]) {
@@ -47,11 +47,15 @@ int main(int argc, char* argv[]) {
         }
         switcher.OpenExercise(name);
         QWidget* window = switcher.CurrentWindow();
-        window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        QTest::keyClicks(window->findChild<QWidget*>(QStringLiteral("Text3")), QStringLiteral("1011"));
-        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        QTest::keyClicks(window->findChild<QWidget*>(QStringLiteral("Text3")), QStringLiteral("0"));
-        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        // A wrong answer, then the right one: both marks stand beside the task.
+        auto* drill = qobject_cast<DrillWindow*>(window);
+        auto* answerBox = window->findChild<QLineEdit*>(QStringLiteral("Text3"));
+        drill->Command2_Click();
+        QTest::keyClicks(answerBox, QStringLiteral("?"));
+        drill->Command1_Click();
+        answerBox->clear();
+        QTest::keyClicks(answerBox, drill->State().ExpectedAnswer);
+        drill->Command1_Click();
         QApplication::processEvents();
         window->grab().save(output.filePath(name + QStringLiteral(".png")));
         switcher.ReturnToMenu();

@@ -61,8 +61,8 @@ CommonPlaces PlacesFor(ExerciseKind kind) {
             {3240, 2560, 1335, 195}, {4680, 2560, 495, 195}};
 }
 
-// The right mark stands below every task row and clear of the hint block at the left edge.
-const TwipsRect RightMarkPlace{0, 1320, 1815, 495};
+// The right mark stands below every task row, clear of the hint block at the left edge, above the wrong mark.
+const TwipsRect RightMarkPlace{120, 1320, 1815, 495};
 const TwipsRect WrongMarkPlace{120, 1920, 1455, 495};
 
 } // namespace
@@ -92,7 +92,10 @@ void DrillWindow::BuildControls() {
     setCentralWidget(client);
     resize(client->width(), client->height() + menuBar()->sizeHint().height());
 
-    const CommonPlaces places = PlacesFor(Settings.Kind);
+    CommonPlaces places = PlacesFor(Settings.Kind);
+    // The check button stands under the answer box, also where the task row sits lower than usual.
+    const TwipsRect& answer = Settings.Row.Answer;
+    places.Check.Top = std::max(places.Check.Top, answer.Top + answer.Height + 120);
     const auto addButton = [&](const char16_t* name, const QString& caption, const TwipsRect& place,
                                const QFont& font) {
         auto* button = new PushButton(QString::fromUtf16(name), caption, client);
