@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
