@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedRandom.h"
 #include "drill/DrillWindow.h"
 #include "menu/WindowSwitcher.h"
 #include "platform/Clock.h"
@@ -26,8 +27,9 @@ inline void QuietOffscreenWarnings() {
 
 // The program's windows as a pupil meets them, reached by object name.
 struct Trainer {
+    // A fixed clock makes the tasks, and so any failing step, the same in every run.
     PlatformRandom Units;
-    SystemClock Clocks;
+    FixedClock Clocks;
     RandomSource Random{Units, Clocks};
     WindowSwitcher Switcher{Random};
 
@@ -83,7 +85,7 @@ struct SeenBox {
 inline std::optional<SeenBox> CatchModal(const std::function<void()>& action) {
     std::optional<SeenBox> seen;
     QTimer reader;
-    reader.setInterval(10);
+    reader.setInterval(0);
     QObject::connect(&reader, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -95,11 +97,14 @@ inline std::optional<SeenBox> CatchModal(const std::function<void()>& action) {
             box->close();
     });
     reader.start();
-    QTimer::singleShot(5000, [] {
+    // Local, so that it ends with this call and never closes a later box.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
+    watchdog.start(5000);
     action();
-    QApplication::processEvents();
     return seen;
 }

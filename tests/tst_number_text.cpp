@@ -28,8 +28,6 @@ private slots:
     }
 
     void digitTexts() {
-        QCOMPARE(SpacedNumberText(0), u" 0"_qs);
-        QCOMPARE(SpacedNumberText(7), u" 7"_qs);
         QCOMPARE(HexText(0), u"0"_qs);
         QCOMPARE(HexText(199), u"C7"_qs);
         QCOMPARE(HexText(1009), u"3F1"_qs);
@@ -94,9 +92,8 @@ private slots:
         QVERIFY(!TextEquals(u"C7 "_qs, u"C7"_qs));
     }
 
-    void intDivAndMod() {
+    void intDiv() {
         QCOMPARE(IntDiv(7, 2), 3);
-        QCOMPARE(IntMod(7, 2), 1);
         QCOMPARE(IntDiv(-7, 2), -3);         // truncated toward zero
         QCOMPARE(IntDiv(199.99998, 100), 2); // operands rounded first
         QCOMPARE(IntDiv(99.6, 100), 1);

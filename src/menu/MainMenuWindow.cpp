@@ -4,18 +4,40 @@
 #include "platform/PushButton.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+
+namespace {
+
+// The four captions of the bar fill the window's width; the toolkit's wider item padding would push the
+// last one into an overflow menu; narrower gaps between the items make room. (A style sheet would do it
+// too, at the price of half the window's making.)
+class CompactMenuBar final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_MenuBarItemSpacing ? 2 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* CompactMenuBarStyle() {
+    static QStyle* const style = [] {
+        auto* compact = new CompactMenuBar;
+        compact->setParent(qApp);
+        return compact;
+    }();
+    return style;
+}
+
+} // namespace
 
 MainMenuWindow::MainMenuWindow(Handover handover)
     : Handing(std::move(handover)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("тренажер по системам счисления"));
-    // The four captions of the bar fill the window's width; the toolkit's wider item padding would push the
-    // last one into an overflow menu.
-    menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 5px; }"));
+    menuBar()->setStyle(CompactMenuBarStyle());
     AddItems(*menuBar(), MainMenuTree());
 
     auto* client = new QWidget(this);

@@ -2,17 +2,13 @@
 
 #include "platform/NumberText.h"
 
-#include <algorithm>
-
 double DigitsAsNumber(double Value) {
-    // Remainders of repeated halving, each after a blank, least significant first...
-    QString lowFirstDigits;
-    for (double rest = Value; rest != 0; rest = static_cast<double>(IntDiv(rest, 2)))
-        lowFirstDigits += SpacedNumberText(static_cast<int>(IntMod(rest, 2)));
-    // ...turned round, so that reading the digits as one decimal number skips the blanks.
-    QString highFirstDigits = lowFirstDigits;
-    std::reverse(highFirstDigits.begin(), highFirstDigits.end());
-    return LeadingNumber(highFirstDigits);
+    // Each base-2 digit, least significant first, becomes the next decimal place.
+    double digits = 0;
+    double place = 1;
+    for (auto rest = static_cast<std::int64_t>(Value); rest != 0; rest /= 2, place *= 10)
+        digits += static_cast<double>(rest % 2) * place;
+    return digits;
 }
 
 QString ToBaseText(std::int64_t Value, int Base) {

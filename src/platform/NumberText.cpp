@@ -25,10 +25,6 @@ QString NumberText(double Value) {
     return locale.toString(Value, 'g', 7);
 }
 
-QString SpacedNumberText(int Digit) {
-    return QLatin1Char(' ') + QString::number(Digit);
-}
-
 QString HexText(std::int64_t Value) {
     return QString::number(Value, 16).toUpper();
 }
@@ -68,8 +64,4 @@ bool TextEquals(const QString& A, const QString& B) {
 
 std::int64_t IntDiv(double A, double B) {
     return RoundedWhole(A) / RoundedWhole(B);
-}
-
-std::int64_t IntMod(double A, double B) {
-    return RoundedWhole(A) % RoundedWhole(B);
 }

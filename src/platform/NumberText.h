@@ -8,8 +8,6 @@
 
 // Whole numbers in full digits; a fraction with at most seven significant digits and no trailing zero.
 QString NumberText(double Value);
-// A blank, then the digit (for 0..9).
-QString SpacedNumberText(int Digit);
 QString HexText(std::int64_t Value);
 QString OctText(std::int64_t Value);
 // The decimal number that the digits of a text form, blanks skipped; reading stops at any other character.
@@ -20,4 +18,3 @@ std::optional<std::int16_t> TextToInt16(const QString& Text);
 bool TextEquals(const QString& A, const QString& B);
 // Both operands are rounded to the nearest whole number first; the quotient is truncated toward zero.
 std::int64_t IntDiv(double A, double B);
-std::int64_t IntMod(double A, double B);
