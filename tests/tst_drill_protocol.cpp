@@ -104,7 +104,7 @@ private slots:
         const auto box = CatchModal([&] { trainer.Click("Command3"); });
         QVERIFY(box);
         QCOMPARE(box->Title, u"результаты вашей работы"_qs);
-        QCOMPARE(box->Text, u"50% заданий  выполнили правильно\nваша оценка  3"_qs);
+        QCOMPARE(box->Text, u"50% заданий  выполнили правильно\r\nваша оценка  3"_qs);
         QCOMPARE(box->Icon, QMessageBox::Information);
         QCOMPARE(box->ButtonCount, 1);
         // Nothing in the window changed, and the task in progress still counts on its first check.
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(window->State().RightCount, 2);
         const auto again = CatchModal([&] { trainer.Click("Command3"); });
         QVERIFY(again);
-        QCOMPARE(again->Text, u"100% заданий  выполнили правильно\nваша оценка  5"_qs);
+        QCOMPARE(again->Text, u"100% заданий  выполнили правильно\r\nваша оценка  5"_qs);
     }
 
     void wrongThenRightGivesNothing() {
@@ -125,7 +125,7 @@ private slots:
         trainer.Answer(trainer.Expected());
         const auto box = CatchModal([&] { trainer.Click("Command3"); });
         QVERIFY(box);
-        QCOMPARE(box->Text, u"0% заданий  выполнили правильно\nваша оценка  1"_qs);
+        QCOMPARE(box->Text, u"0% заданий  выполнили правильно\r\nваша оценка  1"_qs);
     }
 
     void reopeningStartsFromTaskOne() {

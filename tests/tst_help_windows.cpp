@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -77,6 +78,13 @@ private slots:
         if (!maximised)
             QVERIFY2(areas[0]->geometry().bottom() < page->height(), "the page is cut off at the bottom");
         QCOMPARE(areas[0]->verticalScrollBar()->maximum(), 0);
+        if (formName == u"h1") {
+            // Restored, the first page stands in the middle of the screen.
+            page->showNormal();
+            const QPoint offset =
+                page->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+            QVERIFY(offset.manhattanLength() <= 4);
+        }
         ClosePage(page);
     }
 

@@ -79,7 +79,7 @@ std::optional<bool> SameNumber(const QString& typed, const QString& expected) {
 QString ResultText(std::int64_t right, std::int64_t tasks) {
     const std::int64_t percent = right * 100 / tasks;
     const int grade = percent >= 90 ? 5 : percent >= 75 ? 4 : percent >= 50 ? 3 : percent >= 30 ? 2 : 1;
-    return QStringLiteral("%1% заданий  выполнили правильно\nваша оценка  %2").arg(percent).arg(grade);
+    return QStringLiteral("%1% заданий  выполнили правильно\r\nваша оценка  %2").arg(percent).arg(grade);
 }
 
 // Keystrokes for every character; QTest's own keyClicks drops what Latin-1 cannot hold.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -58,6 +59,15 @@ int main(int argc, char* argv[]) {
         drill->Command1_Click();
         QApplication::processEvents();
         window->grab().save(output.filePath(name + QStringLiteral(".png")));
+        if (name == windows.constLast()) {
+            // The result box over the last window: grabbed and closed once it is up.
+            QTimer::singleShot(100, [&output] {
+                QWidget* box = QApplication::activeModalWidget();
+                box->grab().save(output.filePath(QStringLiteral("result.png")));
+                box->close();
+            });
+            drill->Command3_Click();
+        }
         switcher.ReturnToMenu();
     }
     return 0;

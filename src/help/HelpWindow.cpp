@@ -50,7 +50,5 @@ void ShowHelpPage(QStringView FormName, QWidget& Opener) {
     if (!page)
         return;
     auto* window = new HelpWindow(*page, Opener);
-    ShowModal(*window, page->Maximised         ? Placement::Maximised
-                       : page->CentredOnScreen ? Placement::CentredOnScreen
-                                               : Placement::SystemDefault);
+    ShowModal(*window, {.CentredOnScreen = page->CentredOnScreen, .Maximised = page->Maximised});
 }

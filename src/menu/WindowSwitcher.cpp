@@ -14,7 +14,7 @@ void WindowSwitcher::ShowMenu() {
                                      .ShowTaskSheet = [](QWidget& opener) { ShowHelpPage(u"Z", opener); },
                                      .EndProgram = [] { EndProgram(); }});
     Current = menu;
-    ShowWindow(*menu, Placement::CentredOnScreen);
+    ShowWindow(*menu, {.CentredOnScreen = true});
 }
 
 void WindowSwitcher::OpenExercise(QStringView FormName) {
@@ -27,7 +27,7 @@ void WindowSwitcher::OpenExercise(QStringView FormName) {
                                   {.ReturnToMenu = [this] { ReturnToMenu(); }, .ShowHelp = ShowHelpPage});
     Current = drill;
     // Windows that would centre over an owner have none once the menu has closed: they centre on the screen.
-    ShowWindow(*drill, Placement::CentredOnScreen);
+    ShowWindow(*drill, {.CentredOnScreen = true});
 }
 
 void WindowSwitcher::ReturnToMenu() {

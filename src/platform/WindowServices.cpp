@@ -7,22 +7,17 @@
 
 void ShowWindow(QWidget& Window, Placement Where) {
     Window.setAttribute(Qt::WA_DeleteOnClose);
-    switch (Where) {
-    case Placement::Maximised:
-        Window.showMaximized();
-        return;
-    case Placement::CentredOnScreen: {
+    if (Where.CentredOnScreen) {
         // The frame is not known before the first show, so the client area is what is centred.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QRect place(QPoint(), Window.size());
         place.moveCenter(screen.center());
         Window.move(place.topLeft());
-        break;
     }
-    case Placement::SystemDefault:
-        break;
-    }
-    Window.show();
+    if (Where.Maximised)
+        Window.showMaximized();
+    else
+        Window.show();
 }
 
 void ShowModal(QWidget& Window, Placement Where) {
@@ -40,9 +35,8 @@ void EndProgram() {
 }
 
 void MessageBox(QWidget* Owner, const QString& Prompt, const QString& Title) {
-    QString text = Prompt;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, Owner);
+    // Qt breaks the line at CR LF as it is.
+    QMessageBox box(QMessageBox::Information, Title, Prompt, QMessageBox::Ok, Owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

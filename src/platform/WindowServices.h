@@ -4,8 +4,12 @@
 
 class QWidget;
 
-// Where a window opens.
-enum class Placement { SystemDefault, CentredOnScreen, Maximised };
+// Where a window opens: centred on the screen or where the windowing system puts it, and whether
+// maximised; a maximised window comes back to that place when the pupil restores it.
+struct Placement {
+    bool CentredOnScreen = false;
+    bool Maximised = false;
+};
 
 // Shows a top-level window that is deleted when it closes.
 void ShowWindow(QWidget& Window, Placement Where);
