@@ -22,6 +22,10 @@ QRect PixelPlace(const TwipsRect& place) {
     return PixelRect(place.Left, place.Top, place.Width, place.Height);
 }
 
+QFont FontOf(const FontSpec& font) {
+    return WindowFont(font.Points, font.Bold, font.Italic);
+}
+
 QLabel* AddLabel(QWidget& client, const QString& name, const QString& text, const TwipsRect& place,
                  const QFont& font, bool shown = true) {
     auto* label = new QLabel(text, &client);
@@ -38,12 +42,7 @@ QLabel* AddLabel(QWidget& client, const QString& name, const QString& text, cons
 }
 
 QLabel* AddLabel(QWidget& client, const FixedLabel& fixed) {
-    return AddLabel(client, fixed.Name.toString(), fixed.Text.toString(), fixed.Place,
-                    WindowFont(fixed.Font.Points, fixed.Font.Bold, fixed.Font.Italic));
-}
-
-QFont FontOf(const FontSpec& spec) {
-    return WindowFont(spec.Points, spec.Bold, spec.Italic);
+    return AddLabel(client, fixed.Name.toString(), fixed.Text.toString(), fixed.Place, FontOf(fixed.Font));
 }
 
 // Where the buttons, the marks and the task number stand: the usual arrangement of each kind of window.
@@ -78,8 +77,6 @@ DrillWindow::DrillWindow(const Exercise& settings, RandomSource& random, Handove
     SetTabOrder();
     Form_Load();
 }
-
-DrillWindow::~DrillWindow() = default;
 
 void DrillWindow::BuildControls() {
     auto* help =

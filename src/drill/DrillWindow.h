@@ -23,7 +23,6 @@ public:
     };
 
     DrillWindow(const Exercise& settings, RandomSource& random, Handover handover);
-    ~DrillWindow() override;
 
     const DrillState& State() const { return Drill; }
 
