@@ -6,11 +6,7 @@
 #include "Painting.h"
 #include "drill/DrillWindow.h"
 #include "drill/Exercise.h"
-#include "menu/WindowSwitcher.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/RandomUnit.h"
-#include "tasks/RandomSource.h"
+#include "menu/TrainerRun.h"
 
 #include <QApplication>
 #include <malloc.h>
@@ -18,13 +14,10 @@
 int main(int argc, char* argv[]) {
     QuietOffscreenWarnings();
     QApplication application(argc, argv);
-    InstallFontSubstitutions();
     PaintWatch watch;
 
-    PlatformRandom units;
-    SystemClock clock;
-    RandomSource random(units, clock);
-    WindowSwitcher switcher(random);
+    TrainerRun run;
+    WindowSwitcher& switcher = run.Switcher;
     switcher.ShowMenu();
     watch.WaitUntilPainted(switcher.CurrentWindow());
 

@@ -5,11 +5,7 @@
 #include "Figures.h"
 #include "Painting.h"
 #include "drill/DrillWindow.h"
-#include "menu/WindowSwitcher.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/RandomUnit.h"
-#include "tasks/RandomSource.h"
+#include "menu/TrainerRun.h"
 
 #include <QApplication>
 #include <cstring>
@@ -20,12 +16,9 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     PaintWatch watch;
-    InstallFontSubstitutions();
 
-    PlatformRandom units;
-    SystemClock clock;
-    RandomSource random(units, clock);
-    WindowSwitcher switcher(random);
+    TrainerRun run;
+    WindowSwitcher& switcher = run.Switcher;
     switcher.ShowMenu();
     watch.WaitUntilPainted(switcher.CurrentWindow());
 

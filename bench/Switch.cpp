@@ -8,11 +8,7 @@
 #include "Figures.h"
 #include "Painting.h"
 #include "drill/Exercise.h"
-#include "menu/WindowSwitcher.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/RandomUnit.h"
-#include "tasks/RandomSource.h"
+#include "menu/TrainerRun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,9 +105,6 @@ double Percentile(std::vector<double> values, double fraction) {
 
 class Bench {
 public:
-    Bench()
-        : Switcher(Random) {}
-
     int Run(int cycles) {
         Switcher.ShowMenu();
         Watch.WaitUntilPainted(Switcher.CurrentWindow());
@@ -233,10 +226,8 @@ private:
         return total;
     }
 
-    PlatformRandom Units;
-    SystemClock Clocks;
-    RandomSource Random{Units, Clocks};
-    WindowSwitcher Switcher;
+    TrainerRun Trainer;
+    WindowSwitcher& Switcher = Trainer.Switcher;
     PaintWatch Watch;
     WindowShape MenuShape;
     std::map<QString, WindowShape> DrillShapes;
@@ -249,7 +240,6 @@ private:
 int main(int argc, char* argv[]) {
     QuietOffscreenWarnings();
     QApplication application(argc, argv);
-    InstallFontSubstitutions();
     int cycles = 10;
     if (argc > 2 && std::strcmp(argv[1], "--cycles") == 0)
         cycles = std::atoi(argv[2]);

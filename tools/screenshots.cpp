@@ -2,10 +2,7 @@
 // that every text fits its box. Usage: screenshots OUTPUT_FOLDER [FormName ...]
 #include "drill/DrillWindow.h"
 #include "help/HelpWindow.h"
-#include "menu/WindowSwitcher.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/RandomUnit.h"
+#include "menu/TrainerRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +12,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    InstallFontSubstitutions();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2)
         return 2;
@@ -29,10 +25,8 @@ int main(int argc, char* argv[]) {
             windows << row.FormName.toString();
     }
 
-    PlatformRandom units;
-    SystemClock clock;
-    RandomSource random(units, clock);
-    WindowSwitcher switcher(random);
+    TrainerRun run;
+    WindowSwitcher& switcher = run.Switcher;
     switcher.ShowMenu();
     QApplication::processEvents();
     switcher.CurrentWindow()->grab().save(output.filePath(QStringLiteral("Form1.png")));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "menu/WindowSwitcher.h"
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+#include "platform/RandomUnit.h"
+#include "tasks/RandomSource.h"
+
+// What one run of the trainer is made of: its fonts, its one random sequence on the wall clock, and the
+// switcher that keeps its one open window. Made after the application object, before any window.
+struct TrainerRun {
+    TrainerRun() { InstallFontSubstitutions(); }
+    TrainerRun(const TrainerRun&) = delete;
+    TrainerRun& operator=(const TrainerRun&) = delete;
+
+    PlatformRandom Units;
+    SystemClock Clocks;
+    RandomSource Random{Units, Clocks};
+    WindowSwitcher Switcher{Random};
+};
