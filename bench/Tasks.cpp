@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class TaskBench : public QObject {
     Q_OBJECT
 
@@ -71,14 +73,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     TaskBench bench;
     QStringList arguments = QCoreApplication::arguments();
-    const bool callgrind = arguments.contains(u"-callgrind"_qs) || arguments.contains(u"-callgrindchild"_qs);
+    const bool callgrind = arguments.contains(u"-callgrind"_s) || arguments.contains(u"-callgrindchild"_s);
     if (callgrind)
         return QTest::qExec(&bench, arguments);
 
     // The usual text on the terminal, and the results in CSV as well, read back for the FIGURE lines.
     QTemporaryDir dir;
-    const QString csv = dir.filePath(u"results.csv"_qs);
-    arguments << u"-o"_qs << u"-,txt"_qs << u"-o"_qs << csv + u",csv"_qs;
+    const QString csv = dir.filePath(u"results.csv"_s);
+    arguments << u"-o"_s << u"-,txt"_s << u"-o"_s << csv + u",csv"_s;
     const int failed = QTest::qExec(&bench, arguments);
     QFile results(csv);
     if (failed || !results.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -86,12 +88,12 @@ int main(int argc, char* argv[]) {
     // "function","tag","metric",per iteration,total,iterations; a tag may hold commas, never '","'.
     while (!results.atEnd()) {
         const QString line = QString::fromUtf8(results.readLine()).trimmed();
-        const QString separator = u"\",\""_qs;
+        const QString separator = u"\",\""_s;
         const qsizetype tagStart = line.indexOf(separator) + separator.size();
         const qsizetype tagEnd = line.indexOf(separator, tagStart);
         if (tagEnd < 0 || !line.contains(u"\"WalltimeMilliseconds\""))
             continue;
-        const QString name = (line.startsWith(u"\"makeTask\"") ? u"MakeTask "_qs : u"AnswerMatches "_qs) +
+        const QString name = (line.startsWith(u"\"makeTask\"") ? u"MakeTask "_s : u"AnswerMatches "_s) +
                              line.sliced(tagStart, tagEnd - tagStart);
         const double milliseconds = line.split(u',').value(line.count(u',') - 2).toDouble();
         ReportFigure(name.toUtf8().constData(), milliseconds * 1000, "us", 2);

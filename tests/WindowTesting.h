@@ -45,7 +45,7 @@ struct Trainer {
     QWidget* Window() const { return Switcher.CurrentWindow(); }
     // The window the pupil works in has the keyboard, as on a desktop.
     void Activate() const {
-        QApplication::setActiveWindow(Window());
+        Window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Window()));
     }
     DrillWindow* Drill() const { return qobject_cast<DrillWindow*>(Window()); }

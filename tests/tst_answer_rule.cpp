@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(AnswerRule)
 
 class AnswerRuleTest : public QObject {
@@ -52,25 +54,25 @@ private slots:
     void badInputIsJudgedWrongByBothRules_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("empty") << QString();
-        QTest::newRow("blanks") << u"   "_qs;
-        QTest::newRow("signs") << u"+-"_qs;
-        QTest::newRow("separators") << u",.;:"_qs;
-        QTest::newRow("latin and cyrillic letters") << u"abcАБВ"_qs;
+        QTest::newRow("blanks") << u"   "_s;
+        QTest::newRow("signs") << u"+-"_s;
+        QTest::newRow("separators") << u",.;:"_s;
+        QTest::newRow("latin and cyrillic letters") << u"abcАБВ"_s;
         QTest::newRow("control characters") << QString::fromUtf16(u"\u0000\u0001\r\n\t\u001b", 6);
         QTest::newRow("lone surrogate") << QString(QChar(0xd800));
         QTest::newRow("32767 characters") << QString(32767, u'7');
         QTest::newRow("32767 blanks") << QString(32767, u' ');
-        QTest::newRow("exponent out of range") << u"1e5"_qs;
+        QTest::newRow("exponent out of range") << u"1e5"_s;
     }
     void badInputIsJudgedWrongByBothRules() {
         QFETCH(QString, typed);
-        QVERIFY(!AnswerMatches(AnswerRule::ExactText, typed, u"011"_qs));
-        QVERIFY(!AnswerMatches(AnswerRule::SameNumber, typed, u"011"_qs));
+        QVERIFY(!AnswerMatches(AnswerRule::ExactText, typed, u"011"_s));
+        QVERIFY(!AnswerMatches(AnswerRule::SameNumber, typed, u"011"_s));
     }
 
     void onlyTheEmptyTextIsSkipped() {
         QVERIFY(!IsJudged(true, QString()));
-        QVERIFY(IsJudged(true, u" "_qs));
+        QVERIFY(IsJudged(true, u" "_s));
         QVERIFY(IsJudged(false, QString()));
     }
 
@@ -81,20 +83,20 @@ private slots:
         QTest::addColumn<QList<int>>("marks"); // 1 right, 0 wrong, -1 nothing shown
         QTest::addColumn<int>("rightCount");
         QTest::addColumn<bool>("firstTryAfter");
-        QTest::newRow("right first") << false << QStringList{u"011"_qs} << QList<int>{1} << 1 << false;
+        QTest::newRow("right first") << false << QStringList{u"011"_s} << QList<int>{1} << 1 << false;
         QTest::newRow("wrong then right")
-            << false << QStringList{u"11"_qs, u"011"_qs} << QList<int>{0, 1} << 0 << false;
+            << false << QStringList{u"11"_s, u"011"_s} << QList<int>{0, 1} << 0 << false;
         QTest::newRow("right then wrong")
-            << false << QStringList{u"011"_qs, u"1"_qs} << QList<int>{1, 0} << 1 << false;
+            << false << QStringList{u"011"_s, u"1"_s} << QList<int>{1, 0} << 1 << false;
         QTest::newRow("right three times")
-            << false << QStringList{u"011"_qs, u"011"_qs, u"011"_qs} << QList<int>{1, 1, 1} << 1 << false;
+            << false << QStringList{u"011"_s, u"011"_s, u"011"_s} << QList<int>{1, 1, 1} << 1 << false;
         QTest::newRow("empty is wrong without skip")
-            << false << QStringList{QString(), u"011"_qs} << QList<int>{0, 1} << 0 << false;
+            << false << QStringList{QString(), u"011"_s} << QList<int>{0, 1} << 0 << false;
         QTest::newRow("empty is skipped") << true << QStringList{QString()} << QList<int>{-1} << 0 << true;
         QTest::newRow("empty skipped, then right")
-            << true << QStringList{QString(), u"011"_qs} << QList<int>{-1, 1} << 1 << false;
+            << true << QStringList{QString(), u"011"_s} << QList<int>{-1, 1} << 1 << false;
         QTest::newRow("blank is judged with skip")
-            << true << QStringList{u" "_qs} << QList<int>{0} << 0 << false;
+            << true << QStringList{u" "_s} << QList<int>{0} << 0 << false;
     }
     void firstTryRule() {
         QFETCH(bool, skipEmpty);
@@ -104,7 +106,7 @@ private slots:
         QFETCH(bool, firstTryAfter);
         DrillState state;
         state.NumberNewTask();
-        state.ExpectedAnswer = u"011"_qs;
+        state.ExpectedAnswer = u"011"_s;
         for (qsizetype check = 0; check < answers.size(); ++check) {
             const auto mark = state.Check(AnswerRule::ExactText, skipEmpty, answers[check]);
             QCOMPARE(mark ? int(*mark) : -1, marks[check]);
@@ -119,8 +121,8 @@ private slots:
         DrillState state;
         for (int task = 0; task < 40000; ++task) {
             state.NumberNewTask();
-            state.ExpectedAnswer = u"1"_qs;
-            state.Check(AnswerRule::ExactText, false, u"1"_qs);
+            state.ExpectedAnswer = u"1"_s;
+            state.Check(AnswerRule::ExactText, false, u"1"_s);
         }
         QCOMPARE(state.TaskCount, 40000);
         QCOMPARE(state.RightCount, 40000);

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class BaseTextTest : public QObject {
     Q_OBJECT
 
@@ -13,20 +15,20 @@ private slots:
         QTest::addColumn<int>("base");
         QTest::addColumn<QString>("text");
         for (const int base : {2, 8, 10, 16}) {
-            QTest::addRow("0 in base %d", base) << 0 << base << u"0"_qs;
-            QTest::addRow("1 in base %d", base) << 1 << base << u"1"_qs;
-            QTest::addRow("base in base %d", base) << base << base << u"10"_qs;
+            QTest::addRow("0 in base %d", base) << 0 << base << u"0"_s;
+            QTest::addRow("1 in base %d", base) << 1 << base << u"1"_s;
+            QTest::addRow("base in base %d", base) << base << base << u"10"_s;
         }
-        QTest::newRow("128 keeps seven zeros") << 128 << 2 << u"10000000"_qs;
-        QTest::newRow("6 in base 2") << 6 << 2 << u"110"_qs;
-        QTest::newRow("157 in base 2") << 157 << 2 << u"10011101"_qs;
-        QTest::newRow("32767 in base 2") << 32767 << 2 << u"111111111111111"_qs;
-        QTest::newRow("157 in base 8") << 157 << 8 << u"235"_qs;
-        QTest::newRow("157 in base 16") << 157 << 16 << u"9D"_qs;
-        QTest::newRow("199 upper case") << 199 << 16 << u"C7"_qs;
-        QTest::newRow("896 in base 8") << 896 << 8 << u"1600"_qs;
-        QTest::newRow("1009 in base 16") << 1009 << 16 << u"3F1"_qs;
-        QTest::newRow("199 in base 10") << 199 << 10 << u"199"_qs;
+        QTest::newRow("128 keeps seven zeros") << 128 << 2 << u"10000000"_s;
+        QTest::newRow("6 in base 2") << 6 << 2 << u"110"_s;
+        QTest::newRow("157 in base 2") << 157 << 2 << u"10011101"_s;
+        QTest::newRow("32767 in base 2") << 32767 << 2 << u"111111111111111"_s;
+        QTest::newRow("157 in base 8") << 157 << 8 << u"235"_s;
+        QTest::newRow("157 in base 16") << 157 << 16 << u"9D"_s;
+        QTest::newRow("199 upper case") << 199 << 16 << u"C7"_s;
+        QTest::newRow("896 in base 8") << 896 << 8 << u"1600"_s;
+        QTest::newRow("1009 in base 16") << 1009 << 16 << u"3F1"_s;
+        QTest::newRow("199 in base 10") << 199 << 10 << u"199"_s;
     }
     void toBaseText() {
         QFETCH(int, value);

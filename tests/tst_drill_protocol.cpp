@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+using namespace Qt::Literals::StringLiterals;
+
 class DrillProtocolTest : public QObject {
     Q_OBJECT
 
@@ -12,16 +14,16 @@ private slots:
         Trainer trainer;
         DrillWindow* window = trainer.Open(u"sl2");
         trainer.Click("Command2");
-        QCOMPARE(trainer.Label("Label1")->text(), u"1"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"1"_s);
         for (const char* shown : {"Command1", "Text3", "Label11", "Label12", "Label13", "Label14"})
             QVERIFY2(trainer.Shown(shown), shown);
         QVERIFY(!trainer.Shown("Label5") && !trainer.Shown("Label6"));
-        QVERIFY(trainer.Label("Label14")->text() != u"Label14"_qs);
-        QCOMPARE(window->focusWidget()->objectName(), u"Command2"_qs);
+        QVERIFY(trainer.Label("Label14")->text() != u"Label14"_s);
+        QCOMPARE(window->focusWidget()->objectName(), u"Command2"_s);
 
-        QTest::keyClicks(trainer.AnswerBox(), u"typed"_qs);
+        QTest::keyClicks(trainer.AnswerBox(), u"typed"_s);
         trainer.Click("Command2");
-        QCOMPARE(trainer.Label("Label1")->text(), u"2"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"2"_s);
         QCOMPARE(trainer.AnswerBox()->text(), QString());
         QCOMPARE(window->State().TaskCount, 2);
     }
@@ -31,19 +33,19 @@ private slots:
         trainer.Open(u"dr108");
         trainer.Click("Command2");
         QCOMPARE(trainer.AnswerBox()->text(), QString());
-        QVERIFY(trainer.Label("Label11")->text().startsWith(u"0,"_qs));
+        QVERIFY(trainer.Label("Label11")->text().startsWith(u"0,"_s));
     }
 
     void bothMarksAfterWrongThenRight() {
         Trainer trainer;
         DrillWindow* window = trainer.Open(u"f1016");
         trainer.Click("Command2");
-        trainer.Answer(trainer.Expected().toLower() + u"?"_qs);
+        trainer.Answer(trainer.Expected().toLower() + u"?"_s);
         QVERIFY(trainer.Shown("Label6") && !trainer.Shown("Label5"));
         trainer.Answer(trainer.Expected());
         QVERIFY(trainer.Shown("Label6") && trainer.Shown("Label5"));
         QCOMPARE(window->State().RightCount, 0);
-        QCOMPARE(trainer.Label("Label1")->text(), u"1"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"1"_s);
         trainer.Click("Command2");
         QVERIFY(!trainer.Shown("Label6") && !trainer.Shown("Label5"));
     }
@@ -51,9 +53,9 @@ private slots:
     void emptyAnswer_data() {
         QTest::addColumn<QString>("formName");
         QTest::addColumn<bool>("skipped");
-        QTest::newRow("f102 judges it") << u"f102"_qs << false;
-        QTest::newRow("DR102 skips it") << u"DR102"_qs << true;
-        QTest::newRow("dr1016 skips it") << u"dr1016"_qs << true;
+        QTest::newRow("f102 judges it") << u"f102"_s << false;
+        QTest::newRow("DR102 skips it") << u"DR102"_s << true;
+        QTest::newRow("dr1016 skips it") << u"dr1016"_s << true;
     }
     void emptyAnswer() {
         QFETCH(QString, formName);
@@ -73,13 +75,13 @@ private slots:
         DrillWindow* window = trainer.Open(u"DR102");
         trainer.Click("Command2");
         const int expected = trainer.Expected().toInt();
-        trainer.Answer(u" "_qs + QString::number(expected) + u",4"_qs);
+        trainer.Answer(u" "_s + QString::number(expected) + u",4"_s);
         QVERIFY(trainer.Shown("Label5"));
         QCOMPARE(window->State().RightCount, 1);
-        trainer.Answer(u"abc"_qs);
+        trainer.Answer(u"abc"_s);
         QVERIFY(trainer.Shown("Label6"));
         trainer.Click("Command2");
-        trainer.Answer(u"40000"_qs);
+        trainer.Answer(u"40000"_s);
         QVERIFY(trainer.Shown("Label6"));
         QCOMPARE(window->State().RightCount, 1);
     }
@@ -103,29 +105,29 @@ private slots:
         trainer.Click("Command2");
         const auto box = CatchModal([&] { trainer.Click("Command3"); });
         QVERIFY(box);
-        QCOMPARE(box->Title, u"результаты вашей работы"_qs);
-        QCOMPARE(box->Text, u"50% заданий  выполнили правильно\r\nваша оценка  3"_qs);
+        QCOMPARE(box->Title, u"результаты вашей работы"_s);
+        QCOMPARE(box->Text, u"50% заданий  выполнили правильно\r\nваша оценка  3"_s);
         QCOMPARE(box->Icon, QMessageBox::Information);
         QCOMPARE(box->ButtonCount, 1);
         // Nothing in the window changed, and the task in progress still counts on its first check.
-        QCOMPARE(trainer.Label("Label1")->text(), u"2"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"2"_s);
         QVERIFY(trainer.Shown("Text3") && !trainer.Shown("Label5"));
         trainer.Answer(trainer.Expected());
         QCOMPARE(window->State().RightCount, 2);
         const auto again = CatchModal([&] { trainer.Click("Command3"); });
         QVERIFY(again);
-        QCOMPARE(again->Text, u"100% заданий  выполнили правильно\r\nваша оценка  5"_qs);
+        QCOMPARE(again->Text, u"100% заданий  выполнили правильно\r\nваша оценка  5"_s);
     }
 
     void wrongThenRightGivesNothing() {
         Trainer trainer;
         trainer.Open(u"del2");
         trainer.Click("Command2");
-        trainer.Answer(u"x"_qs);
+        trainer.Answer(u"x"_s);
         trainer.Answer(trainer.Expected());
         const auto box = CatchModal([&] { trainer.Click("Command3"); });
         QVERIFY(box);
-        QCOMPARE(box->Text, u"0% заданий  выполнили правильно\r\nваша оценка  1"_qs);
+        QCOMPARE(box->Text, u"0% заданий  выполнили правильно\r\nваша оценка  1"_s);
     }
 
     void reopeningStartsFromTaskOne() {
@@ -134,12 +136,12 @@ private slots:
         trainer.Click("Command2");
         trainer.Click("Command2");
         trainer.Click("Command4");
-        QCOMPARE(trainer.Window()->objectName(), u"Form1"_qs);
+        QCOMPARE(trainer.Window()->objectName(), u"Form1"_s);
         DrillWindow* window = trainer.Open(u"sl16");
         QCOMPARE(trainer.Label("Label1")->text(), QString());
         QVERIFY(!trainer.Shown("Label11"));
         trainer.Click("Command2");
-        QCOMPARE(trainer.Label("Label1")->text(), u"1"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"1"_s);
         QCOMPARE(window->State().TaskCount, 1);
     }
 
@@ -164,7 +166,7 @@ private slots:
         // ...and the return to the menu in f108.
         trainer.Open(u"f108");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QCOMPARE(trainer.Window()->objectName(), u"Form1"_qs);
+        QCOMPARE(trainer.Window()->objectName(), u"Form1"_s);
     }
 
     void taskNumbersGoOnPastSixteenBits() {
@@ -172,7 +174,7 @@ private slots:
         DrillWindow* window = trainer.Open(u"f102");
         for (int task = 0; task < 32768; ++task)
             window->Command2_Click();
-        QCOMPARE(trainer.Label("Label1")->text(), u"32768"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"32768"_s);
         trainer.Answer(trainer.Expected());
         QCOMPARE(window->State().RightCount, 1);
     }

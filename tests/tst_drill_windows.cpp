@@ -3,6 +3,8 @@
 
 #include <QMenuBar>
 
+using namespace Qt::Literals::StringLiterals;
+
 class DrillWindowsTest : public QObject {
     Q_OBJECT
 
@@ -77,7 +79,7 @@ private slots:
         // Hints: the labels whose text asks for Caps Lock.
         int hintLabels = 0;
         for (const QLabel* label : window->findChildren<QLabel*>())
-            hintLabels += label->text().contains(u"caps"_qs, Qt::CaseInsensitive) ? 1 : 0;
+            hintLabels += label->text().contains(u"caps"_s, Qt::CaseInsensitive) ? 1 : 0;
         QCOMPARE(hintLabels, hints);
         QCOMPARE(hints > 0, (row.Kind == ExerciseKind::Arithmetic ? row.Base : row.TargetBase) == 16);
 
@@ -92,7 +94,7 @@ private slots:
         QCOMPARE(trainer.Label("Label1")->text(), QString());
         for (const char* hidden : {"Command1", "Text3", "Label11", "Label12", "Label5", "Label6"})
             QVERIFY2(!trainer.Shown(hidden), hidden);
-        QCOMPARE(trainer.Label("Label10")->text(), u"номер задания"_qs);
+        QCOMPARE(trainer.Label("Label10")->text(), u"номер задания"_s);
 
         // Esc before the first task does nothing anywhere.
         QTest::keyClick(window, Qt::Key_Escape);
@@ -121,7 +123,7 @@ private slots:
             const QList<QAction*> items = window->menuBar()->actions();
             QCOMPARE(items.size(), 1);
             QCOMPARE(items[0]->objectName(), row.HelpMenuName.toString());
-            QCOMPARE(items[0]->text(), row.FormName == u"f210" ? u"помошь"_qs : u"помощь"_qs);
+            QCOMPARE(items[0]->text(), row.FormName == u"f210" ? u"помошь"_s : u"помощь"_s);
             QVERIFY(!items[0]->menu());
         }
     }
@@ -129,12 +131,12 @@ private slots:
     void fixedTextsKeepTheirBlanks() {
         Trainer trainer;
         trainer.Open(u"dr1016");
-        QCOMPARE(trainer.Label("Label7")->text(), u"дробная часть числа в 16 с.с  "_qs);
-        QCOMPARE(trainer.Label("Label8")->text(), u" вводить три знака после запятой"_qs);
-        QCOMPARE(trainer.Label("Label3")->text(), u"0,"_qs);
+        QCOMPARE(trainer.Label("Label7")->text(), u"дробная часть числа в 16 с.с  "_s);
+        QCOMPARE(trainer.Label("Label8")->text(), u" вводить три знака после запятой"_s);
+        QCOMPARE(trainer.Label("Label3")->text(), u"0,"_s);
         trainer.Open(u"vi16");
-        QCOMPARE(trainer.Label("Label2")->text(), u"включите CapsLock!"_qs);
-        QCOMPARE(trainer.Label("Label4")->text(), u"Включите CapsLock  и установите латиницу"_qs);
+        QCOMPARE(trainer.Label("Label2")->text(), u"включите CapsLock!"_s);
+        QCOMPARE(trainer.Label("Label4")->text(), u"Включите CapsLock  и установите латиницу"_s);
         QVERIFY(trainer.Label("Label13")->alignment() & Qt::AlignHCenter);
     }
 
@@ -159,12 +161,12 @@ private slots:
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QStringList>("beforeTask");
         QTest::addColumn<QStringList>("afterTask");
-        QTest::newRow("dr108") << u"dr108"_qs << QStringList{u"Command4"_qs, u"Command3"_qs, u"Command2"_qs}
-                               << QStringList{u"Command4"_qs, u"Command3"_qs, u"Command2"_qs, u"Text3"_qs,
-                                              u"Command1"_qs};
-        QTest::newRow("f102") << u"f102"_qs << QStringList{u"Command2"_qs, u"Command3"_qs, u"Command4"_qs}
-                              << QStringList{u"Command2"_qs, u"Command3"_qs, u"Command4"_qs, u"Text3"_qs,
-                                             u"Command1"_qs};
+        QTest::newRow("dr108") << u"dr108"_s << QStringList{u"Command4"_s, u"Command3"_s, u"Command2"_s}
+                               << QStringList{u"Command4"_s, u"Command3"_s, u"Command2"_s, u"Text3"_s,
+                                              u"Command1"_s};
+        QTest::newRow("f102") << u"f102"_s << QStringList{u"Command2"_s, u"Command3"_s, u"Command4"_s}
+                              << QStringList{u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Text3"_s,
+                                             u"Command1"_s};
     }
     void tabFollowsTheOrderOverShownControlsAndWraps() {
         QFETCH(QString, formName);

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <map>
 
+using namespace Qt::Literals::StringLiterals;
+
 class ExerciseTableTest : public QObject {
     Q_OBJECT
 
@@ -16,7 +18,7 @@ private slots:
         for (const Exercise& row : Exercises())
             names << row.FormName.toString();
         QCOMPARE(names.join(u' '), u"f102 f108 f1016 f210 f810 f1610 f28 f216 f82 f162 f816 f168 DR102 dr108 "
-                                   "dr1016 sl2 vich2 ym2 del2 sl8 vi8 ym8 del8 sl16 vi16 ym16 del16"_qs);
+                                   "dr1016 sl2 vich2 ym2 del2 sl8 vi8 ym8 del8 sl16 vi16 ym16 del16"_s);
         QCOMPARE(FindExercise(u"dr108")->TargetBase, 8);
         QVERIFY(FindExercise(u"Form1") == nullptr);
     }
@@ -26,20 +28,20 @@ private slots:
         for (const Exercise& row : Exercises()) {
             const QString name = row.FormName.toString();
             if (row.SeedAtOpen == Clock::SecondsSinceMidnight)
-                ++counts[u"seconds"_qs];
+                ++counts[u"seconds"_s];
             if (row.ReseedEachTask)
-                ++counts[u"reseed"_qs];
+                ++counts[u"reseed"_s];
             if (row.SkipEmpty)
-                counts[u"skip "_qs + name] = 1;
+                counts[u"skip "_s + name] = 1;
             if (row.Rule == AnswerRule::SameNumber)
-                counts[u"number "_qs + name] = 1;
+                counts[u"number "_s + name] = 1;
         }
-        QCOMPARE(counts[u"seconds"_qs], 15);
-        QCOMPARE(counts[u"reseed"_qs], 20);
+        QCOMPARE(counts[u"seconds"_s], 15);
+        QCOMPARE(counts[u"reseed"_s], 20);
         QCOMPARE(counts.size(), 7u); // seconds, reseed, three skips, two number rules
-        QVERIFY(counts.contains(u"skip DR102"_qs) && counts.contains(u"skip dr108"_qs) &&
-                counts.contains(u"skip dr1016"_qs));
-        QVERIFY(counts.contains(u"number DR102"_qs) && counts.contains(u"number dr108"_qs));
+        QVERIFY(counts.contains(u"skip DR102"_s) && counts.contains(u"skip dr108"_s) &&
+                counts.contains(u"skip dr1016"_s));
+        QVERIFY(counts.contains(u"number DR102"_s) && counts.contains(u"number dr108"_s));
         for (const char16_t* name : {u"f210", u"f28", u"f216", u"sl16", u"vi16", u"ym16", u"del16"})
             QVERIFY(!FindExercise(name)->ReseedEachTask);
     }
@@ -60,7 +62,7 @@ private slots:
                     QVERIFY(given >= row.FirstDraw.Low && given <= row.FirstDraw.Highest());
                     QCOMPARE(made.ExpectedAnswer.toLongLong(nullptr, row.TargetBase), given);
                 } else if (row.Kind == ExerciseKind::FractionConversion) {
-                    QVERIFY(made.FirstText.startsWith(u"0,"_qs));
+                    QVERIFY(made.FirstText.startsWith(u"0,"_s));
                     QCOMPARE(made.ExpectedAnswer.size(), 3);
                 } else {
                     const qlonglong a = made.FirstText.toLongLong(nullptr, row.Base);

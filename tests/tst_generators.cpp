@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const float Low = 0.0f;
@@ -61,11 +63,11 @@ private slots:
                 << name << row.Highest << QString::fromUtf16(row.HighestFirst)
                 << QString::fromUtf16(row.HighestExpected);
         }
-        QTest::newRow("f82 draws 100") << u"f82"_qs << 100 << u"144"_qs << u"1100100"_qs;
-        QTest::newRow("f1610 draws 171") << u"f1610"_qs << 171 << u"AB"_qs << u"171"_qs;
-        QTest::newRow("f216 draws 45") << u"f216"_qs << 45 << u"101101"_qs << u"2D"_qs;
-        QTest::newRow("f28 draws 30") << u"f28"_qs << 30 << u"11110"_qs << u"36"_qs;
-        QTest::newRow("f1016 same digits") << u"f1016"_qs << 7 << u"7"_qs << u"7"_qs;
+        QTest::newRow("f82 draws 100") << u"f82"_s << 100 << u"144"_s << u"1100100"_s;
+        QTest::newRow("f1610 draws 171") << u"f1610"_s << 171 << u"AB"_s << u"171"_s;
+        QTest::newRow("f216 draws 45") << u"f216"_s << 45 << u"101101"_s << u"2D"_s;
+        QTest::newRow("f28 draws 30") << u"f28"_s << 30 << u"11110"_s << u"36"_s;
+        QTest::newRow("f1016 same digits") << u"f1016"_s << 7 << u"7"_s << u"7"_s;
     }
     void integerConversion() {
         QFETCH(QString, formName);
@@ -81,11 +83,11 @@ private slots:
     // The digits of every fraction in use, against the known expansions.
     void fractionDigitsForEveryHundredth() {
         const auto base2 = [](int k) {
-            return k <= 37   ? u"010"_qs
-                   : k <= 49 ? u"011"_qs
-                   : k <= 62 ? u"100"_qs
-                   : k <= 74 ? u"101"_qs
-                             : u"110"_qs;
+            return k <= 37   ? u"010"_s
+                   : k <= 49 ? u"011"_s
+                   : k <= 62 ? u"100"_s
+                   : k <= 74 ? u"101"_s
+                             : u"110"_s;
         };
         const QStringList base8 =
             QStringLiteral("200 205 212 217 224 231 236 243 250 256 263 270 275 302 307 314 321 327 334 341 "
@@ -107,12 +109,12 @@ private slots:
         QTest::addColumn<int>("hundredths");
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<QString>("expectedAnswer");
-        QTest::newRow("DR102 0,3") << u"DR102"_qs << 30 << u"0,3"_qs << u"010"_qs;
-        QTest::newRow("DR102 0,37 truncated") << u"DR102"_qs << 37 << u"0,37"_qs << u"010"_qs;
-        QTest::newRow("dr108 0,3") << u"dr108"_qs << 30 << u"0,3"_qs << u"231"_qs;
-        QTest::newRow("dr108 0,53") << u"dr108"_qs << 53 << u"0,53"_qs << u"417"_qs;
-        QTest::newRow("dr1016 0,2") << u"dr1016"_qs << 20 << u"0,2"_qs << u"333"_qs;
-        QTest::newRow("dr1016 0,16") << u"dr1016"_qs << 16 << u"0,16"_qs << u"28F"_qs;
+        QTest::newRow("DR102 0,3") << u"DR102"_s << 30 << u"0,3"_s << u"010"_s;
+        QTest::newRow("DR102 0,37 truncated") << u"DR102"_s << 37 << u"0,37"_s << u"010"_s;
+        QTest::newRow("dr108 0,3") << u"dr108"_s << 30 << u"0,3"_s << u"231"_s;
+        QTest::newRow("dr108 0,53") << u"dr108"_s << 53 << u"0,53"_s << u"417"_s;
+        QTest::newRow("dr1016 0,2") << u"dr1016"_s << 20 << u"0,2"_s << u"333"_s;
+        QTest::newRow("dr1016 0,16") << u"dr1016"_s << 16 << u"0,16"_s << u"28F"_s;
     }
     void fractionTask() {
         QFETCH(QString, formName);
@@ -124,14 +126,14 @@ private slots:
             PoseWith(formName, {UnitFor(FindExercise(formName)->FirstDraw, hundredths)}, &calls);
         QCOMPARE(task.FirstText, firstText);
         QCOMPARE(task.ExpectedAnswer, expectedAnswer);
-        QCOMPARE(calls, QStringList({u"reseed 0.524"_qs, u"draw"_qs}));
+        QCOMPARE(calls, QStringList({u"reseed 0.524"_s, u"draw"_s}));
     }
 
     void fractionTextFollowsTheRegionalFormat() {
         QLocale::setDefault(QLocale::c());
         const Task task = PoseWith(u"dr108", {UnitFor({60, 25}, 37)});
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(task.FirstText, u"0.37"_qs);
+        QCOMPARE(task.FirstText, u"0.37"_s);
     }
 
     void arithmetic_data() {
@@ -197,18 +199,18 @@ private slots:
     // The sum is formed on the drawn values, not on their base-2 digit forms (11 + 1 would give 12).
     void base2SumIsFormedBeforeTurning() {
         const Task task = PoseWith(u"sl2", {UnitFor({20, 2}, 3), UnitFor({20, 1}, 1)});
-        QCOMPARE(task.FirstText, u"11"_qs);
-        QCOMPARE(task.SecondText, u"1"_qs);
-        QCOMPARE(task.ExpectedAnswer, u"100"_qs);
+        QCOMPARE(task.FirstText, u"11"_s);
+        QCOMPARE(task.SecondText, u"1"_s);
+        QCOMPARE(task.ExpectedAnswer, u"100"_s);
     }
 
     // The subtrahend is drawn again until it is below the minuend; only the first draw is reseeded.
     void subtrahendIsRedrawnWithoutReseeding() {
         QStringList calls;
         const Task task = PoseWith(u"vi8", {Low, High, High, Low}, &calls);
-        QCOMPARE(task.FirstText, u"10"_qs);
-        QCOMPARE(task.SecondText, u"7"_qs);
-        QCOMPARE(calls, QStringList({u"reseed 0.524"_qs, u"draw"_qs, u"draw"_qs, u"draw"_qs, u"draw"_qs}));
+        QCOMPARE(task.FirstText, u"10"_s);
+        QCOMPARE(task.SecondText, u"7"_s);
+        QCOMPARE(calls, QStringList({u"reseed 0.524"_s, u"draw"_s, u"draw"_s, u"draw"_s, u"draw"_s}));
     }
 
     // A minuend at the lowest subtrahend would leave nothing to draw below it: such a task is never posed,
@@ -217,9 +219,9 @@ private slots:
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<QString>("secondText");
-        QTest::newRow("vi8") << u"vi8"_qs << u"10"_qs << u"7"_qs;
-        QTest::newRow("vi16") << u"vi16"_qs << u"B"_qs << u"A"_qs;
-        QTest::newRow("vich2") << u"vich2"_qs << u"10"_qs << u"1"_qs;
+        QTest::newRow("vi8") << u"vi8"_s << u"10"_s << u"7"_s;
+        QTest::newRow("vi16") << u"vi16"_s << u"B"_s << u"A"_s;
+        QTest::newRow("vich2") << u"vich2"_s << u"10"_s << u"1"_s;
     }
     void subtractionAlwaysEndsWithAPosedTask() {
         QFETCH(QString, formName);
@@ -228,22 +230,22 @@ private slots:
         const Task task = PoseWith(formName, {});
         QCOMPARE(task.FirstText, firstText);
         QCOMPARE(task.SecondText, secondText);
-        QCOMPARE(task.ExpectedAnswer, u"1"_qs);
+        QCOMPARE(task.ExpectedAnswer, u"1"_s);
     }
 
     void divisorIsDrawnFirst() {
         const Task task = PoseWith(u"del8", {UnitFor({50, 7}, 56), UnitFor({10, 7}, 16)});
-        QCOMPARE(task.FirstText, u"1600"_qs);
-        QCOMPARE(task.SecondText, u"70"_qs);
-        QCOMPARE(task.ExpectedAnswer, u"20"_qs);
+        QCOMPARE(task.FirstText, u"1600"_s);
+        QCOMPARE(task.SecondText, u"70"_s);
+        QCOMPARE(task.ExpectedAnswer, u"20"_s);
     }
 
     void reseedComesFirstWhereTheExerciseSaysSo() {
         for (const Exercise& row : Exercises()) {
             QStringList calls;
             PoseWith(row.FormName, {Low, Low}, &calls);
-            QCOMPARE(calls.first() == u"reseed 0.524"_qs, row.ReseedEachTask);
-            QCOMPARE(calls.count(u"reseed 0.524"_qs), row.ReseedEachTask ? 1 : 0);
+            QCOMPARE(calls.first() == u"reseed 0.524"_s, row.ReseedEachTask);
+            QCOMPARE(calls.count(u"reseed 0.524"_s), row.ReseedEachTask ? 1 : 0);
         }
     }
 };

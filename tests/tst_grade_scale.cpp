@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class GradeScaleTest : public QObject {
     Q_OBJECT
 
@@ -45,10 +47,10 @@ private slots:
     }
 
     void resultMessage() {
-        QCOMPARE(ResultTitle(), u"результаты вашей работы"_qs);
-        QCOMPARE(ResultPrompt(77, 4), u"77% заданий  выполнили правильно\r\nваша оценка  4"_qs);
-        QCOMPARE(ResultPrompt(0, 1), u"0% заданий  выполнили правильно\r\nваша оценка  1"_qs);
-        QCOMPARE(ResultPrompt(100, 5), u"100% заданий  выполнили правильно\r\nваша оценка  5"_qs);
+        QCOMPARE(ResultTitle(), u"результаты вашей работы"_s);
+        QCOMPARE(ResultPrompt(77, 4), u"77% заданий  выполнили правильно\r\nваша оценка  4"_s);
+        QCOMPARE(ResultPrompt(0, 1), u"0% заданий  выполнили правильно\r\nваша оценка  1"_s);
+        QCOMPARE(ResultPrompt(100, 5), u"100% заданий  выполнили правильно\r\nваша оценка  5"_s);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QWidget* OpenPage(Trainer& trainer) {
@@ -36,7 +38,7 @@ private slots:
             QWidget* page = OpenPage(trainer);
             QVERIFY(page);
             QCOMPARE(page->objectName(), pages[row]);
-            QCOMPARE(page->windowTitle(), u"помощь"_qs);
+            QCOMPARE(page->windowTitle(), u"помощь"_s);
             ClosePage(page);
         }
     }
@@ -45,15 +47,15 @@ private slots:
         QTest::addColumn<QString>("formName");
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<QSize>("clientTwips");
-        QTest::newRow("h1") << u"h1"_qs << true << QSize(4680, 3195);
-        QTest::newRow("h2") << u"h2"_qs << true << QSize(9195, 8595);
-        QTest::newRow("h3") << u"h3"_qs << true << QSize(10245, 8595);
-        QTest::newRow("h4") << u"h4"_qs << true << QSize(10155, 8595);
-        QTest::newRow("h5") << u"h5"_qs << false << QSize(8880, 8595);
-        QTest::newRow("h6") << u"h6"_qs << true << QSize(9330, 8595);
-        QTest::newRow("h7") << u"h7"_qs << false << QSize(9870, 8595);
-        QTest::newRow("h8") << u"h8"_qs << false << QSize(10035, 8595);
-        QTest::newRow("Z") << u"Z"_qs << false << QSize(9885, 8595);
+        QTest::newRow("h1") << u"h1"_s << true << QSize(4680, 3195);
+        QTest::newRow("h2") << u"h2"_s << true << QSize(9195, 8595);
+        QTest::newRow("h3") << u"h3"_s << true << QSize(10245, 8595);
+        QTest::newRow("h4") << u"h4"_s << true << QSize(10155, 8595);
+        QTest::newRow("h5") << u"h5"_s << false << QSize(8880, 8595);
+        QTest::newRow("h6") << u"h6"_s << true << QSize(9330, 8595);
+        QTest::newRow("h7") << u"h7"_s << false << QSize(9870, 8595);
+        QTest::newRow("h8") << u"h8"_s << false << QSize(10035, 8595);
+        QTest::newRow("Z") << u"Z"_s << false << QSize(9885, 8595);
     }
     void pageWindows() {
         QFETCH(QString, formName);
@@ -71,7 +73,7 @@ private slots:
         // The document area alone, holding the whole page without scrolling.
         const auto areas = page->findChildren<QTextBrowser*>();
         QCOMPARE(areas.size(), 1);
-        QCOMPARE(areas[0]->objectName(), formName == u"h1" ? u"OLE2"_qs : u"OLE1"_qs);
+        QCOMPARE(areas[0]->objectName(), formName == u"h1" ? u"OLE2"_s : u"OLE1"_s);
         QVERIFY(page->findChildren<QAbstractButton*>().isEmpty());
         QVERIFY(!areas[0]->toPlainText().isEmpty());
         QVERIFY(areas[0]->geometry().left() <= Pixels(240) && areas[0]->geometry().top() <= Pixels(240));
@@ -97,12 +99,12 @@ private slots:
         const QString task = trainer.Label("Label11")->text() + trainer.Label("Label14")->text();
         QTest::keyClicks(trainer.AnswerBox(), trainer.Expected());
         QWidget* page = OpenPage(trainer);
-        QCOMPARE(page->objectName(), u"h7"_qs);
+        QCOMPARE(page->objectName(), u"h7"_s);
         QVERIFY(page->isModal());
         QVERIFY(QApplication::activeModalWidget() == page);
         ClosePage(page);
         QCOMPARE(trainer.Window(), window);
-        QCOMPARE(trainer.Label("Label1")->text(), u"2"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"2"_s);
         QCOMPARE(trainer.Label("Label11")->text() + trainer.Label("Label14")->text(), task);
         QCOMPARE(trainer.AnswerBox()->text(), trainer.Expected());
         trainer.Click("Command1");
@@ -115,18 +117,18 @@ private slots:
         QWidget* menu = trainer.Window();
         QString firstText;
         for (int opening = 0; opening < 2; ++opening) {
-            menu->findChild<QAction*>(u"з"_qs)->trigger();
+            menu->findChild<QAction*>(u"з"_s)->trigger();
             QWidget* sheet = QApplication::activeModalWidget();
             QVERIFY(sheet);
-            QCOMPARE(sheet->objectName(), u"Z"_qs);
-            QCOMPARE(sheet->windowTitle(), u"Задачи"_qs);
+            QCOMPARE(sheet->objectName(), u"Z"_s);
+            QCOMPARE(sheet->windowTitle(), u"Задачи"_s);
             QVERIFY(menu->isVisible());
             const QString text = sheet->findChild<QTextBrowser*>()->toPlainText();
             if (opening == 0)
                 firstText = text;
             QCOMPARE(text, firstText);
             // Nothing the pupil does to the page outlives it.
-            sheet->findChild<QTextBrowser*>()->setPlainText(u"changed"_qs);
+            sheet->findChild<QTextBrowser*>()->setPlainText(u"changed"_s);
             ClosePage(sheet);
             QCOMPARE(trainer.Window(), menu);
             QVERIFY(menu->isVisible());

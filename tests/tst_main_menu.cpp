@@ -7,6 +7,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Centred up to the rounding of an odd difference in size.
@@ -53,12 +55,12 @@ private slots:
         Trainer trainer;
         trainer.Switcher.ShowMenu();
         QWidget* menu = trainer.Window();
-        QCOMPARE(menu->objectName(), u"Form1"_qs);
-        QCOMPARE(menu->windowTitle(), u"тренажер по системам счисления"_qs);
+        QCOMPARE(menu->objectName(), u"Form1"_s);
+        QCOMPARE(menu->windowTitle(), u"тренажер по системам счисления"_s);
         QCOMPARE(qobject_cast<QMainWindow*>(menu)->centralWidget()->size(), PixelSize(5610, 3480));
-        QCOMPARE(trainer.Label("Label1")->text(), u"тренажер                по системам счисления"_qs);
+        QCOMPARE(trainer.Label("Label1")->text(), u"тренажер                по системам счисления"_s);
         QVERIFY(trainer.Label("Label1")->wordWrap() && trainer.Label("Label1")->font().italic());
-        QCOMPARE(trainer.Button("Command3")->text(), u"завершение работы"_qs);
+        QCOMPARE(trainer.Button("Command3")->text(), u"завершение работы"_s);
         QCOMPARE(menu->focusWidget(), trainer.Button("Command3"));
         QVERIFY(CentredOnScreen(menu));
         // The whole menu bar fits the window: no caption is pushed into an overflow menu.
@@ -130,7 +132,7 @@ private slots:
             QVERIFY(!menu->isVisible() || menu != trainer.Window());
             QCOMPARE(trainer.Drill()->State().TaskCount, 0);
             trainer.Click("Command4");
-            QCOMPARE(trainer.Window()->objectName(), u"Form1"_qs);
+            QCOMPARE(trainer.Window()->objectName(), u"Form1"_s);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         qApp->removeEventFilter(&watcher);
@@ -153,7 +155,7 @@ private slots:
         trainer.Open(u"ym16");
         trainer.Click("Command4");
         QWidget* menu = trainer.Window();
-        QCOMPARE(menu->objectName(), u"Form1"_qs);
+        QCOMPARE(menu->objectName(), u"Form1"_s);
         QVERIFY(CentredOnScreen(menu));
         QCOMPARE(menu->focusWidget(), trainer.Button("Command3"));
     }

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class NumberTextTest : public QObject {
     Q_OBJECT
 
@@ -12,14 +14,14 @@ private slots:
     void numberText_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << u"0"_qs;
-        QTest::newRow("task number") << 12.0 << u"12"_qs;
-        QTest::newRow("eight base-2 digits") << 10011101.0 << u"10011101"_qs;
-        QTest::newRow("fifteen base-2 digits in full") << 111111111111111.0 << u"111111111111111"_qs;
-        QTest::newRow("fraction from single precision") << static_cast<double>(0.37f) << u"0,37"_qs;
-        QTest::newRow("trailing zero dropped") << static_cast<double>(0.3f) << u"0,3"_qs;
-        QTest::newRow("seven significant digits") << 0.123456789 << u"0,1234568"_qs;
-        QTest::newRow("no group separator") << 1234.5 << u"1234,5"_qs;
+        QTest::newRow("zero") << 0.0 << u"0"_s;
+        QTest::newRow("task number") << 12.0 << u"12"_s;
+        QTest::newRow("eight base-2 digits") << 10011101.0 << u"10011101"_s;
+        QTest::newRow("fifteen base-2 digits in full") << 111111111111111.0 << u"111111111111111"_s;
+        QTest::newRow("fraction from single precision") << static_cast<double>(0.37f) << u"0,37"_s;
+        QTest::newRow("trailing zero dropped") << static_cast<double>(0.3f) << u"0,3"_s;
+        QTest::newRow("seven significant digits") << 0.123456789 << u"0,1234568"_s;
+        QTest::newRow("no group separator") << 1234.5 << u"1234,5"_s;
     }
     void numberText() {
         QFETCH(double, value);
@@ -28,20 +30,20 @@ private slots:
     }
 
     void digitTexts() {
-        QCOMPARE(HexText(0), u"0"_qs);
-        QCOMPARE(HexText(199), u"C7"_qs);
-        QCOMPARE(HexText(1009), u"3F1"_qs);
-        QCOMPARE(OctText(0), u"0"_qs);
-        QCOMPARE(OctText(896), u"1600"_qs);
+        QCOMPARE(HexText(0), u"0"_s);
+        QCOMPARE(HexText(199), u"C7"_s);
+        QCOMPARE(HexText(1009), u"3F1"_s);
+        QCOMPARE(OctText(0), u"0"_s);
+        QCOMPARE(OctText(896), u"1600"_s);
     }
 
     void leadingNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("number");
         QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("leading zeros") << u"011"_qs << 11.0;
-        QTest::newRow("blanks skipped") << u"1 0 0 1 1 1 0 1 "_qs << 10011101.0;
-        QTest::newRow("stops at another character") << u"12a3"_qs << 12.0;
+        QTest::newRow("leading zeros") << u"011"_s << 11.0;
+        QTest::newRow("blanks skipped") << u"1 0 0 1 1 1 0 1 "_s << 10011101.0;
+        QTest::newRow("stops at another character") << u"12a3"_s << 12.0;
     }
     void leadingNumber() {
         QFETCH(QString, text);
@@ -53,25 +55,25 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("converts");
         QTest::addColumn<int>("number");
-        QTest::newRow("plain") << u"11"_qs << true << 11;
-        QTest::newRow("leading zeros") << u"0011"_qs << true << 11;
-        QTest::newRow("blank before") << u" 11"_qs << true << 11;
-        QTest::newRow("blanks after") << u"11  "_qs << true << 11;
-        QTest::newRow("decimal comma rounds down") << u"11,4"_qs << true << 11;
-        QTest::newRow("decimal comma rounds up") << u"10,6"_qs << true << 11;
-        QTest::newRow("negative") << u"-11"_qs << true << -11;
-        QTest::newRow("highest") << u"32767"_qs << true << 32767;
-        QTest::newRow("lowest") << u"-32768"_qs << true << -32768;
-        QTest::newRow("rounds into range") << u"32767,4"_qs << true << 32767;
-        QTest::newRow("rounds out of range") << u"32767,6"_qs << false << 0;
-        QTest::newRow("below range") << u"-32769"_qs << false << 0;
-        QTest::newRow("above range") << u"40000"_qs << false << 0;
+        QTest::newRow("plain") << u"11"_s << true << 11;
+        QTest::newRow("leading zeros") << u"0011"_s << true << 11;
+        QTest::newRow("blank before") << u" 11"_s << true << 11;
+        QTest::newRow("blanks after") << u"11  "_s << true << 11;
+        QTest::newRow("decimal comma rounds down") << u"11,4"_s << true << 11;
+        QTest::newRow("decimal comma rounds up") << u"10,6"_s << true << 11;
+        QTest::newRow("negative") << u"-11"_s << true << -11;
+        QTest::newRow("highest") << u"32767"_s << true << 32767;
+        QTest::newRow("lowest") << u"-32768"_s << true << -32768;
+        QTest::newRow("rounds into range") << u"32767,4"_s << true << 32767;
+        QTest::newRow("rounds out of range") << u"32767,6"_s << false << 0;
+        QTest::newRow("below range") << u"-32769"_s << false << 0;
+        QTest::newRow("above range") << u"40000"_s << false << 0;
         QTest::newRow("empty") << QString() << false << 0;
-        QTest::newRow("blank only") << u" "_qs << false << 0;
-        QTest::newRow("letters") << u"abc"_qs << false << 0;
-        QTest::newRow("infinity") << u"inf"_qs << false << 0;
-        QTest::newRow("not a number") << u"nan"_qs << false << 0;
-        QTest::newRow("huge exponent") << u"1e400"_qs << false << 0;
+        QTest::newRow("blank only") << u" "_s << false << 0;
+        QTest::newRow("letters") << u"abc"_s << false << 0;
+        QTest::newRow("infinity") << u"inf"_s << false << 0;
+        QTest::newRow("not a number") << u"nan"_s << false << 0;
+        QTest::newRow("huge exponent") << u"1e400"_s << false << 0;
         QTest::newRow("long text") << QString(32767, u'1') << false << 0;
     }
     void textToInt16() {
@@ -85,11 +87,11 @@ private slots:
     }
 
     void textEquals() {
-        QVERIFY(TextEquals(u"C7"_qs, u"C7"_qs));
+        QVERIFY(TextEquals(u"C7"_s, u"C7"_s));
         QVERIFY(TextEquals(QString(), QString()));
-        QVERIFY(!TextEquals(u"c7"_qs, u"C7"_qs));
-        QVERIFY(!TextEquals(u"С7"_qs, u"C7"_qs)); // Cyrillic С
-        QVERIFY(!TextEquals(u"C7 "_qs, u"C7"_qs));
+        QVERIFY(!TextEquals(u"c7"_s, u"C7"_s));
+        QVERIFY(!TextEquals(u"С7"_s, u"C7"_s)); // Cyrillic С
+        QVERIFY(!TextEquals(u"C7 "_s, u"C7"_s));
     }
 
     void intDiv() {

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <random>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const std::uint32_t Seed = 20240611;
@@ -29,8 +31,8 @@ QStringList Picture(const DrillWindow& window) {
             text = box->text() + u'|' + QString::number(box->cursorPosition());
         else
             continue;
-        picture << widget->objectName() + (widget->isHidden() ? u" hidden "_qs : u" shown "_qs) +
-                       (widget->isEnabled() ? u"enabled "_qs : u"disabled "_qs) + text;
+        picture << widget->objectName() + (widget->isHidden() ? u" hidden "_s : u" shown "_s) +
+                       (widget->isEnabled() ? u"enabled "_s : u"disabled "_s) + text;
     }
     const DrillState& state = window.State();
     picture << QStringLiteral("%1 of %2, first try %3, expects %4")
@@ -43,7 +45,7 @@ QStringList Picture(const DrillWindow& window) {
 
 QString Quoted(const QString& text) {
     return u'"' +
-           (text.size() > 60 ? text.left(60) + u"…("_qs + QString::number(text.size()) + u" chars)"_qs
+           (text.size() > 60 ? text.left(60) + u"…("_s + QString::number(text.size()) + u" chars)"_s
                              : text) +
            u'"';
 }
@@ -178,11 +180,11 @@ private:
     bool Posed() const { return Seen.Tasks > 0; }
 
     QString Where(const QString& what) const {
-        return what + u" (seed "_qs + QString::number(SeedUsed) + u", window "_qs +
-               Settings.FormName.toString() + u", opening "_qs + QString::number(Opening) + u", step "_qs +
-               QString::number(Step) + u" \""_qs +
+        return what + u" (seed "_s + QString::number(SeedUsed) + u", window "_s +
+               Settings.FormName.toString() + u", opening "_s + QString::number(Opening) + u", step "_s +
+               QString::number(Step) + u" \""_s +
                QString::fromLatin1(Step == 0 ? "open" : MoveNames[static_cast<int>(LastMove)]) +
-               u"\", expected "_qs + Quoted(Seen.Expected) + u", typed "_qs + Quoted(Seen.Typed) + u')';
+               u"\", expected "_s + Quoted(Seen.Expected) + u", typed "_s + Quoted(Seen.Typed) + u')';
     }
 
     Move ChooseMove() {
@@ -203,7 +205,7 @@ private:
             return text;
         };
         static const QString Digits = QStringLiteral("0123456789ABCDEF");
-        static const QString Everything = Digits + LatinLetters + CyrillicLetters + Signs + u"   "_qs;
+        static const QString Everything = Digits + LatinLetters + CyrillicLetters + Signs + u"   "_s;
         const int length = 1 + Roll(12);
         switch (Roll(7)) {
         case 0:
@@ -251,11 +253,11 @@ private:
                 .replace(u'C', u'С')
                 .replace(u'E', u'Е');
         case 5:
-            return expected + u",0"_qs;
+            return expected + u",0"_s;
         case 6:
             return QString(expected).remove(std::min(at, expected.size() - 1), 1);
         case 7: // the number the digits spell, as the number rule reads it
-            return u"  "_qs + number + u' ';
+            return u"  "_s + number + u' ';
         case 8:
             return number;
         default:
@@ -460,7 +462,7 @@ private:
             PUPIL_VERIFY(!box);
         } else {
             PUPIL_VERIFY(box);
-            PUPIL_COMPARE(box->Title, u"результаты вашей работы"_qs);
+            PUPIL_COMPARE(box->Title, u"результаты вашей работы"_s);
             PUPIL_COMPARE(box->Text, ResultText(Seen.Right, Seen.Tasks));
         }
         PUPIL_VERIFY(Picture(*Window) == before);
@@ -488,7 +490,7 @@ private:
         Pupil.Click("Command4");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PUPIL_VERIFY(!Window || !Window->isVisible());
-        PUPIL_VERIFY(Pupil.Window() && Pupil.Window()->objectName() == u"Form1"_qs);
+        PUPIL_VERIFY(Pupil.Window() && Pupil.Window()->objectName() == u"Form1"_s);
     }
 
     // As the menu item opens it.
@@ -530,8 +532,8 @@ private:
         if (Arithmetic())
             given += u'|' + Pupil.Label("Label14")->text();
         PUPIL_COMPARE(given, Seen.Given);
-        PUPIL_VERIFY(Pupil.Label("Label11")->text() != u"Label11"_qs);
-        PUPIL_VERIFY(!Arithmetic() || Pupil.Label("Label14")->text() != u"Label14"_qs);
+        PUPIL_VERIFY(Pupil.Label("Label11")->text() != u"Label11"_s);
+        PUPIL_VERIFY(!Arithmetic() || Pupil.Label("Label14")->text() != u"Label14"_s);
     }
 };
 

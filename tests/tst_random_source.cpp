@@ -3,6 +3,8 @@
 #include <QTest>
 #include <set>
 
+using namespace Qt::Literals::StringLiterals;
+
 class RandomSourceTest : public QObject {
     Q_OBJECT
 
@@ -34,7 +36,7 @@ private slots:
         ScriptedRandom scripted;
         scripted.Random.SeedFromClock(Clock::SecondsSinceMidnight);
         scripted.Random.SeedFromClock(Clock::TimeOfDay);
-        QCOMPARE(scripted.Units.Calls, QStringList({u"reseed 45296.5"_qs, u"reseed 0.524"_qs}));
+        QCOMPARE(scripted.Units.Calls, QStringList({u"reseed 45296.5"_s, u"reseed 0.524"_s}));
     }
 
     void platformUnitsLieInTheUnitInterval() {
