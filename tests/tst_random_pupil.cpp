@@ -45,8 +45,7 @@ QStringList Picture(const DrillWindow& window) {
 
 QString Quoted(const QString& text) {
     return u'"' +
-           (text.size() > 60 ? text.left(60) + u"…("_s + QString::number(text.size()) + u" chars)"_s
-                             : text) +
+           (text.size() > 60 ? text.left(60) + u"…("_s + QString::number(text.size()) + u" chars)"_s : text) +
            u'"';
 }
 QString Describe(const QString& text) {
