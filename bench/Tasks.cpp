@@ -8,8 +8,8 @@
 #include "drill/AnswerRule.h"
 #include "drill/Exercise.h"
 #include "drill/MakeGenerator.h"
-#include "platform/Clock.h"
-#include "platform/RandomUnit.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomUnit.h"
 #include "tasks/RandomSource.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Feeds arbitrary typed texts to the number reading and to both answer rules: none may crash, hang or
 // disagree with the plain definition of its rule.
 #include "drill/AnswerRule.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <QLocale>
 #include <QString>

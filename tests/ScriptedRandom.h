@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/RandomUnit.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomUnit.h"
 #include "tasks/RandomSource.h"
 
 #include <QString>

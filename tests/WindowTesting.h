@@ -3,9 +3,9 @@
 #include "ScriptedRandom.h"
 #include "drill/DrillWindow.h"
 #include "menu/WindowSwitcher.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/RandomUnit.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomUnit.h"
+#include "platform/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "arithmetic/ToBinaryDigits.h"
 #include "numerals/ToBaseText.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "WindowTesting.h"
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QMenuBar>
 

@@ -1,7 +1,7 @@
 #include "drill/Exercise.h"
 #include "drill/MakeGenerator.h"
-#include "platform/Clock.h"
-#include "platform/RandomUnit.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomUnit.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "WindowTesting.h"
 #include "help/HelpWindow.h"
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QMenuBar>
 #include <QScreen>

@@ -2,7 +2,7 @@
 
 #include "arithmetic/ToBinaryDigits.h"
 #include "numerals/ToBaseText.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 

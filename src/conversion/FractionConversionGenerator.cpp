@@ -1,7 +1,7 @@
 #include "conversion/FractionConversionGenerator.h"
 
 #include "numerals/ToBaseText.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 QString FractionDigits(float Fraction, int Base) {
     // The single-precision fraction leaves the numerator a little off its hundredths; rounding the

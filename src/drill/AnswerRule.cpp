@@ -1,6 +1,6 @@
 #include "drill/AnswerRule.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 bool AnswerMatches(AnswerRule Rule, const QString& TypedAnswer, const QString& ExpectedAnswer) {
     if (Rule == AnswerRule::ExactText)

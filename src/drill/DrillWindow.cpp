@@ -2,11 +2,11 @@
 
 #include "drill/GradeScale.h"
 #include "drill/MakeGenerator.h"
-#include "platform/Fonts.h"
-#include "platform/NumberText.h"
-#include "platform/PushButton.h"
-#include "platform/Twips.h"
-#include "platform/WindowServices.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/PushButton.h"
+#include "platform/widgets/WindowServices.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drill/AnswerRule.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "tasks/RandomSource.h"
 
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "drill/GradeScale.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "help/HelpWindow.h"
 
-#include "platform/Twips.h"
-#include "platform/WindowServices.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/WindowServices.h"
 
 #include <QFile>
 #include <QTextBrowser>

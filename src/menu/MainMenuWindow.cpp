@@ -1,8 +1,8 @@
 #include "menu/MainMenuWindow.h"
 
-#include "platform/Fonts.h"
-#include "platform/PushButton.h"
-#include "platform/Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/PushButton.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "menu/WindowSwitcher.h"
-#include "platform/Clock.h"
-#include "platform/Fonts.h"
-#include "platform/RandomUnit.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomUnit.h"
+#include "platform/widgets/Fonts.h"
 #include "tasks/RandomSource.h"
 
 // What one run of the trainer is made of: its fonts, its one random sequence on the wall clock, and the

@@ -4,7 +4,7 @@
 #include "drill/Exercise.h"
 #include "help/HelpWindow.h"
 #include "menu/MainMenuWindow.h"
-#include "platform/WindowServices.h"
+#include "platform/widgets/WindowServices.h"
 
 // Each switch closes the old window before it shows the new one, in the same handler: a delayed show would
 // let the application end on its last window closing, and a nested wait would deepen with every switch.

@@ -1,6 +1,6 @@
 #include "numerals/ToBaseText.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 double DigitsAsNumber(double Value) {
     // Each base-2 digit, least significant first, becomes the next decimal place.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/RandomUnit.h"
+#include "platform/core/Clock.h"
+#include "platform/core/RandomUnit.h"
 
 // The parameters of one draw: Span possible values from Low upward.
 struct Draw {

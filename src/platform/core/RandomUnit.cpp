@@ -1,4 +1,4 @@
-#include "platform/RandomUnit.h"
+#include "platform/core/RandomUnit.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "platform/WindowServices.h"
+#include "platform/widgets/WindowServices.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "platform/PushButton.h"
+#include "platform/widgets/PushButton.h"
 
 #include <QKeyEvent>
 
