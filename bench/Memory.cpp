@@ -3,10 +3,10 @@
 // all the growth is the trainer's.
 
 #include "Figures.h"
-#include "Painting.h"
-#include "drill/DrillWindow.h"
+#include "Offscreen.h"
+#include "PaintedTrainer.h"
+#include "ResidentMemory.h"
 #include "drill/Exercise.h"
-#include "menu/TrainerRun.h"
 
 #include <QApplication>
 #include <malloc.h>
@@ -14,25 +14,12 @@
 int main(int argc, char* argv[]) {
     QuietOffscreenWarnings();
     QApplication application(argc, argv);
-    PaintWatch watch;
-
-    TrainerRun run;
-    WindowSwitcher& switcher = run.Switcher;
-    switcher.ShowMenu();
-    watch.WaitUntilPainted(switcher.CurrentWindow());
+    PaintedTrainer trainer;
+    trainer.ShowMenu();
 
     const auto exercises = Exercises();
     const auto roundTrip = [&](int index) {
-        watch.Forget();
-        switcher.OpenExercise(exercises[static_cast<std::size_t>(index) % exercises.size()].FormName);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        watch.WaitUntilPainted(switcher.CurrentWindow());
-        qobject_cast<DrillWindow*>(switcher.CurrentWindow())->Command2_Click();
-        QApplication::processEvents();
-        watch.Forget();
-        switcher.ReturnToMenu();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        watch.WaitUntilPainted(switcher.CurrentWindow());
+        trainer.RoundTripWithTask(exercises[static_cast<std::size_t>(index) % exercises.size()].FormName);
     };
 
     int done = 0;

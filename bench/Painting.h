@@ -1,7 +1,7 @@
 #pragma once
 
-// Knowing when a window has been painted on its screen, the same way for the trainer and for the bare
-// baselines, so that both pay the same for the watching.
+// Knowing when a window has been painted on its screen, and replacing one window by another up to that
+// moment, the same way for the trainer and for the bare baselines, so that both pay the same for it.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,19 +11,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The offscreen platform warns at every window shown that it passes no size hints on.
-inline void QuietOffscreenWarnings() {
-    static const QtMessageHandler defaultLog =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(u"propagateSizeHints"))
-                defaultLog(type, context, message);
-        });
-}
-
 // Watches the whole application, so that no paint is missed, not even one that comes within show().
 class PaintWatch final : public QObject {
 public:
     PaintWatch() { qApp->installEventFilter(this); }
+
+    // Replaces the window shown by the one that `replace` shows and returns, then runs the event loop until
+    // the new one is painted; the closed window is deleted on the way, as the next turn of the event loop
+    // would delete it, and counted in Undeleted() when it is not.
+    template <typename Replace> void Switch(const QWidget* shown, Replace replace) {
+        const QPointer<const QWidget> closed = shown;
+        Forget();
+        const QWidget* next = replace();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WaitUntilPainted(next);
+        UndeletedCount += closed ? 1 : 0;
+    }
+    int Undeleted() const { return UndeletedCount; }
 
     // The top-level windows painted since the last Forget().
     bool Painted(const QWidget* window) const { return Seen.contains(window); }
@@ -52,4 +56,5 @@ protected:
 
 private:
     QSet<const QWidget*> Seen;
+    int UndeletedCount = 0;
 };

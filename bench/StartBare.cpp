@@ -3,7 +3,9 @@
 // same arguments and output as bench_start_trainer; with --peak it prints its peak resident memory.
 
 #include "Figures.h"
+#include "Offscreen.h"
 #include "Painting.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QMainWindow>

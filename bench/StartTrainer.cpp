@@ -3,9 +3,9 @@
 // its peak resident memory. Either way it ends at once, as the figure is all that is wanted of it.
 
 #include "Figures.h"
-#include "Painting.h"
-#include "drill/DrillWindow.h"
-#include "menu/TrainerRun.h"
+#include "Offscreen.h"
+#include "PaintedTrainer.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <cstring>
@@ -15,12 +15,8 @@ int main(int argc, char* argv[]) {
     QuietOffscreenWarnings();
 
     QApplication application(argc, argv);
-    PaintWatch watch;
-
-    TrainerRun run;
-    WindowSwitcher& switcher = run.Switcher;
-    switcher.ShowMenu();
-    watch.WaitUntilPainted(switcher.CurrentWindow());
+    PaintedTrainer trainer;
+    trainer.ShowMenu();
 
     if (!peak) {
         std::printf("shown %lld\n", static_cast<long long>(MonotonicNanoseconds()));
@@ -28,20 +24,8 @@ int main(int argc, char* argv[]) {
         std::_Exit(0);
     }
 
-    // A pupil's shortest session: the first exercise opened, one task posed, back at the menu.
-    watch.Forget();
-    switcher.OpenExercise(u"f102");
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    watch.WaitUntilPainted(switcher.CurrentWindow());
-    auto* drill = qobject_cast<DrillWindow*>(switcher.CurrentWindow());
-    if (!drill)
-        return 1;
-    drill->Command2_Click();
-    QApplication::processEvents();
-    watch.Forget();
-    switcher.ReturnToMenu();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    watch.WaitUntilPainted(switcher.CurrentWindow());
+    // A pupil's shortest session: the first exercise.
+    trainer.RoundTripWithTask(u"f102");
 
     std::printf("peak %.0f\n", PeakResidentKibibytes());
     std::fflush(stdout);

@@ -6,9 +6,9 @@
 //     bench_switch [--cycles N]     (each cycle opens all 27 exercises in menu order)
 
 #include "Figures.h"
-#include "Painting.h"
+#include "Offscreen.h"
+#include "PaintedTrainer.h"
 #include "drill/Exercise.h"
-#include "menu/TrainerRun.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,19 +106,18 @@ double Percentile(std::vector<double> values, double fraction) {
 class Bench {
 public:
     int Run(int cycles) {
-        Switcher.ShowMenu();
-        Watch.WaitUntilPainted(Switcher.CurrentWindow());
-        const auto* bar = static_cast<QMainWindow*>(Switcher.CurrentWindow())->menuBar();
+        Trainer.ShowMenu();
+        const auto* bar = static_cast<QMainWindow*>(Trainer.Window())->menuBar();
         std::printf("main menu: %lld items on the bar, %d in all; %lld child widgets\n",
                     static_cast<long long>(bar->actions().size()), CountItems(*bar),
-                    static_cast<long long>(Switcher.CurrentWindow()->findChildren<QWidget*>().size()));
-        MenuShape = ShapeOf(*Switcher.CurrentWindow());
+                    static_cast<long long>(Trainer.Window()->findChildren<QWidget*>().size()));
+        MenuShape = ShapeOf(*Trainer.Window());
 
         // One unmeasured cycle: first openings fill the font and style caches, and give the shapes.
         for (const Exercise& exercise : Exercises()) {
-            Open(exercise.FormName);
-            DrillShapes[exercise.FormName.toString()] = ShapeOf(*Switcher.CurrentWindow());
-            Back();
+            Trainer.Open(exercise.FormName);
+            DrillShapes[exercise.FormName.toString()] = ShapeOf(*Trainer.Window());
+            Trainer.Back();
         }
         std::size_t fewest = 1000, most = 0;
         for (const auto& [name, shape] : DrillShapes) {
@@ -128,7 +127,7 @@ public:
         std::printf("drill windows: %zu to %zu child widgets\n", fewest, most);
         Bare = BuildBare(MenuShape);
         Bare->show();
-        Watch.WaitUntilPainted(Bare);
+        Trainer.Watch.WaitUntilPainted(Bare);
 
         std::vector<double> trainerTimes, bareTimes;
         std::map<QString, std::vector<double>> byExercise;
@@ -146,8 +145,8 @@ public:
                 if (!bareFirst)
                     bareTimes.push_back(BareRoundTrip(DrillShapes[name], bareHalves));
             }
-        if (Undeleted > 0) {
-            std::fprintf(stderr, "bench_switch: %d closed windows were not deleted\n", Undeleted);
+        if (const int undeleted = Trainer.Watch.Undeleted(); undeleted > 0) {
+            std::fprintf(stderr, "bench_switch: %d closed windows were not deleted\n", undeleted);
             return 2;
         }
 
@@ -176,28 +175,12 @@ public:
     }
 
 private:
-    void Open(QStringView formName) {
-        QPointer<QWidget> menu = Switcher.CurrentWindow();
-        Watch.Forget();
-        Switcher.OpenExercise(formName);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Watch.WaitUntilPainted(Switcher.CurrentWindow());
-        Undeleted += menu ? 1 : 0;
-    }
-    void Back() {
-        QPointer<QWidget> drill = Switcher.CurrentWindow();
-        Watch.Forget();
-        Switcher.ReturnToMenu();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Watch.WaitUntilPainted(Switcher.CurrentWindow());
-        Undeleted += drill ? 1 : 0;
-    }
     double TrainerRoundTrip(QStringView formName, Halves& halves) {
         QElapsedTimer timer;
         timer.start();
-        Open(formName);
+        Trainer.Open(formName);
         const double toDrill = Milliseconds(timer);
-        Back();
+        Trainer.Back();
         const double total = Milliseconds(timer);
         halves.ToDrill.push_back(toDrill);
         halves.ToMenu.push_back(total - toDrill);
@@ -205,14 +188,12 @@ private:
     }
 
     void Replace(const WindowShape& shape) {
-        QPointer<QWidget> old = Bare;
-        Watch.Forget();
-        Bare->close();
-        Bare = BuildBare(shape);
-        Bare->show();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Watch.WaitUntilPainted(Bare);
-        Undeleted += old ? 1 : 0;
+        Trainer.Watch.Switch(Bare, [&] {
+            Bare->close();
+            Bare = BuildBare(shape);
+            Bare->show();
+            return Bare.data();
+        });
     }
     double BareRoundTrip(const WindowShape& drill, Halves& halves) {
         QElapsedTimer timer;
@@ -226,13 +207,10 @@ private:
         return total;
     }
 
-    TrainerRun Trainer;
-    WindowSwitcher& Switcher = Trainer.Switcher;
-    PaintWatch Watch;
+    PaintedTrainer Trainer;
     WindowShape MenuShape;
     std::map<QString, WindowShape> DrillShapes;
     QPointer<QWidget> Bare;
-    int Undeleted = 0;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Offscreen.h"
 #include "ScriptedRandom.h"
 #include "drill/DrillWindow.h"
 #include "menu/WindowSwitcher.h"
@@ -15,15 +16,6 @@
 #include <QTest>
 #include <QTimer>
 #include <optional>
-
-// The offscreen platform warns at every window shown that it passes no size hints on; nothing to test there.
-inline void QuietOffscreenWarnings() {
-    static const QtMessageHandler testLog =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(u"propagateSizeHints"))
-                testLog(type, context, message);
-        });
-}
 
 // The program's windows as a pupil meets them, reached by object name.
 struct Trainer {

@@ -1,11 +1,10 @@
+#include "ResidentMemory.h"
 #include "WindowTesting.h"
 #include "platform/core/Twips.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <fstream>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,13 +22,6 @@ bool AnyWindowShown() {
         if (widget->isVisible())
             return true;
     return false;
-}
-
-long ResidentKibibytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Records, for every drill window shown, whether a main menu window was still shown at that moment.
@@ -214,10 +206,10 @@ private slots:
             }
         };
         roundTrips(20);
-        const long before = ResidentKibibytes();
+        const double before = ResidentKibibytes();
         roundTrips(1000);
-        const long growth = ResidentKibibytes() - before;
-        QVERIFY2(growth < 2048, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+        const double growth = ResidentKibibytes() - before;
+        QVERIFY2(growth < 2048, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth, 0, 'f', 0)));
         qsizetype windows = 0;
         for (const QWidget* widget : QApplication::topLevelWidgets())
             windows += qobject_cast<const QMainWindow*>(widget) ? 1 : 0;
