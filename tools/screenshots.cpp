@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -25,18 +26,32 @@ int main(int argc, char* argv[]) {
             windows << row.FormName.toString();
     }
 
+    for (const QString& name : windows)
+        if (!FindHelpPage(name) && !FindExercise(name)) {
+            std::fprintf(stderr, "no window named %s\n", qPrintable(name));
+            return 2;
+        }
+    bool saved = true;
+    const auto save = [&output, &saved](QWidget& window, const QString& name) {
+        const QString file = output.filePath(name + QStringLiteral(".png"));
+        if (!window.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            saved = false;
+        }
+    };
+
     TrainerRun run;
     WindowSwitcher& switcher = run.Switcher;
     switcher.ShowMenu();
     QApplication::processEvents();
-    switcher.CurrentWindow()->grab().save(output.filePath(QStringLiteral("Form1.png")));
+    save(*switcher.CurrentWindow(), QStringLiteral("Form1"));
 
     for (const QString& name : windows) {
         if (FindHelpPage(name)) {
             ShowHelpPage(name, *switcher.CurrentWindow());
             QWidget* page = QApplication::activeModalWidget();
             QApplication::processEvents();
-            page->grab().save(output.filePath(name + QStringLiteral(".png")));
+            save(*page, name);
             page->close();
             continue;
         }
@@ -52,17 +67,17 @@ int main(int argc, char* argv[]) {
         QTest::keyClicks(answerBox, drill->State().ExpectedAnswer);
         drill->Command1_Click();
         QApplication::processEvents();
-        window->grab().save(output.filePath(name + QStringLiteral(".png")));
+        save(*window, name);
         if (name == windows.constLast()) {
             // The result box over the last window: grabbed and closed once it is up.
-            QTimer::singleShot(100, [&output] {
+            QTimer::singleShot(100, [&save] {
                 QWidget* box = QApplication::activeModalWidget();
-                box->grab().save(output.filePath(QStringLiteral("result.png")));
+                save(*box, QStringLiteral("result"));
                 box->close();
             });
             drill->Command3_Click();
         }
         switcher.ReturnToMenu();
     }
-    return 0;
+    return saved ? 0 : 1;
 }
