@@ -1,22 +1,8 @@
 #include "arithmetic/ArithmeticGenerators.h"
 
-#include "arithmetic/ToBinaryDigits.h"
 #include "numerals/ToBaseText.h"
-#include "platform/core/NumberText.h"
 
 #include <algorithm>
-
-namespace {
-
-// Base 2 goes through the digits-as-number form; the operation has already been done on the drawn values.
-QString OperandText(double Value, int Base) {
-    if (Base != 2)
-        return ToBaseText(static_cast<std::int64_t>(Value), Base);
-    ToBinaryDigits(Value);
-    return NumberText(Value);
-}
-
-} // namespace
 
 ArithmeticGenerator::ArithmeticGenerator(RandomSource& random, bool reseedEachTask, int base, Draw firstDraw,
                                          Draw secondDraw)
@@ -27,9 +13,9 @@ ArithmeticGenerator::ArithmeticGenerator(RandomSource& random, bool reseedEachTa
 
 Task ArithmeticGenerator::Compose() {
     const Operands values = DrawOperands();
-    return {.FirstText = OperandText(values.OperandA, Base),
-            .SecondText = OperandText(values.OperandB, Base),
-            .ExpectedAnswer = OperandText(values.ResultValue, Base)};
+    return {.FirstText = ToBaseText(values.OperandA, Base),
+            .SecondText = ToBaseText(values.OperandB, Base),
+            .ExpectedAnswer = ToBaseText(values.ResultValue, Base)};
 }
 
 Operands AdditionGenerator::DrawOperands() {
