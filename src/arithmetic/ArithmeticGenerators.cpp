@@ -28,7 +28,8 @@ Operands SubtractionGenerator::DrawOperands() {
     // A minuend no higher than the lowest subtrahend has nothing below it, and redrawing the subtrahend
     // would never end: such minuends are left out of the first draw's range.
     const int lowestMinuend = std::max(FirstDraw.Low, SecondDraw.Low + 1);
-    const int operandA = Random.DrawInt(FirstDraw.Highest() - lowestMinuend + 1, lowestMinuend);
+    const int operandA =
+        Random.DrawInt({.Span = FirstDraw.Highest() - lowestMinuend + 1, .Low = lowestMinuend});
     int operandB = Random.DrawInt(SecondDraw);
     while (operandB >= operandA)
         operandB = Random.DrawInt(SecondDraw);
