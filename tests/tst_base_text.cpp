@@ -1,8 +1,7 @@
-#include "arithmetic/ToBinaryDigits.h"
 #include "numerals/ToBaseText.h"
-#include "platform/core/NumberText.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,27 +10,58 @@ class BaseTextTest : public QObject {
 
 private slots:
     void toBaseText_data() {
-        QTest::addColumn<int>("value");
+        QTest::addColumn<qint64>("value");
         QTest::addColumn<int>("base");
         QTest::addColumn<QString>("text");
         for (const int base : {2, 8, 10, 16}) {
-            QTest::addRow("0 in base %d", base) << 0 << base << u"0"_s;
-            QTest::addRow("1 in base %d", base) << 1 << base << u"1"_s;
-            QTest::addRow("base in base %d", base) << base << base << u"10"_s;
+            QTest::addRow("0 in base %d", base) << qint64{0} << base << u"0"_s;
+            QTest::addRow("1 in base %d", base) << qint64{1} << base << u"1"_s;
+            QTest::addRow("base in base %d", base) << qint64{base} << base << u"10"_s;
         }
-        QTest::newRow("128 keeps seven zeros") << 128 << 2 << u"10000000"_s;
-        QTest::newRow("6 in base 2") << 6 << 2 << u"110"_s;
-        QTest::newRow("157 in base 2") << 157 << 2 << u"10011101"_s;
-        QTest::newRow("32767 in base 2") << 32767 << 2 << u"111111111111111"_s;
-        QTest::newRow("157 in base 8") << 157 << 8 << u"235"_s;
-        QTest::newRow("157 in base 16") << 157 << 16 << u"9D"_s;
-        QTest::newRow("199 upper case") << 199 << 16 << u"C7"_s;
-        QTest::newRow("896 in base 8") << 896 << 8 << u"1600"_s;
-        QTest::newRow("1009 in base 16") << 1009 << 16 << u"3F1"_s;
-        QTest::newRow("199 in base 10") << 199 << 10 << u"199"_s;
+        QTest::newRow("2 in base 2") << qint64{2} << 2 << u"10"_s;
+        QTest::newRow("5 in base 2") << qint64{5} << 2 << u"101"_s;
+        QTest::newRow("6 in base 2") << qint64{6} << 2 << u"110"_s;
+        QTest::newRow("7 in base 2") << qint64{7} << 2 << u"111"_s;
+        QTest::newRow("8 in base 2") << qint64{8} << 2 << u"1000"_s;
+        QTest::newRow("64 keeps its zeros") << qint64{64} << 2 << u"1000000"_s;
+        QTest::newRow("101 in base 2") << qint64{101} << 2 << u"1100101"_s;
+        QTest::newRow("121 in base 2") << qint64{121} << 2 << u"1111001"_s;
+        QTest::newRow("128 keeps seven zeros") << qint64{128} << 2 << u"10000000"_s;
+        QTest::newRow("157 in base 2") << qint64{157} << 2 << u"10011101"_s;
+        QTest::newRow("32767 in base 2") << qint64{32767} << 2 << u"111111111111111"_s;
+        QTest::newRow("157 in base 8") << qint64{157} << 8 << u"235"_s;
+        QTest::newRow("157 in base 16") << qint64{157} << 16 << u"9D"_s;
+        QTest::newRow("199 upper case") << qint64{199} << 16 << u"C7"_s;
+        QTest::newRow("896 in base 8") << qint64{896} << 8 << u"1600"_s;
+        QTest::newRow("1009 in base 16") << qint64{1009} << 16 << u"3F1"_s;
+        QTest::newRow("199 in base 10") << qint64{199} << 10 << u"199"_s;
+
+        // Past 2^16, where seventeen base-2 digits read as one decimal number no longer fit seven
+        // significant digits, and past 2^53, where a double no longer holds every whole number.
+        const qint64 beyondDouble = (qint64{1} << 62) + 1;
+        const qint64 largest = std::numeric_limits<qint64>::max();
+        const struct {
+            const char* Name;
+            qint64 Value;
+            const char16_t *Base2, *Base8, *Base10, *Base16;
+        } large[] = {
+            {"2^16 - 1", 65535, u"1111111111111111", u"177777", u"65535", u"FFFF"},
+            {"2^16", 65536, u"10000000000000000", u"200000", u"65536", u"10000"},
+            {"2^16 + 1", 65537, u"10000000000000001", u"200001", u"65537", u"10001"},
+            {"2^62 + 1", beyondDouble, u"100000000000000000000000000000000000000000000000000000000000001",
+             u"400000000000000000001", u"4611686018427387905", u"4000000000000001"},
+            {"largest", largest, u"111111111111111111111111111111111111111111111111111111111111111",
+             u"777777777777777777777", u"9223372036854775807", u"7FFFFFFFFFFFFFFF"},
+        };
+        for (const auto& row : large) {
+            QTest::addRow("%s in base 2", row.Name) << row.Value << 2 << QString::fromUtf16(row.Base2);
+            QTest::addRow("%s in base 8", row.Name) << row.Value << 8 << QString::fromUtf16(row.Base8);
+            QTest::addRow("%s in base 10", row.Name) << row.Value << 10 << QString::fromUtf16(row.Base10);
+            QTest::addRow("%s in base 16", row.Name) << row.Value << 16 << QString::fromUtf16(row.Base16);
+        }
     }
     void toBaseText() {
-        QFETCH(int, value);
+        QFETCH(qint64, value);
         QFETCH(int, base);
         QFETCH(QString, text);
         QCOMPARE(ToBaseText(value, base), text);
@@ -44,34 +74,6 @@ private slots:
                 QVERIFY2(text[0] != u'0' && !text.contains(u' ') && !text.contains(u'-'), qPrintable(text));
                 QCOMPARE(text.toLongLong(nullptr, base), value);
             }
-    }
-
-    void toBinaryDigits_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("digits");
-        QTest::newRow("0") << 0.0 << 0.0;
-        QTest::newRow("1") << 1.0 << 1.0;
-        QTest::newRow("2") << 2.0 << 10.0;
-        QTest::newRow("7") << 7.0 << 111.0;
-        QTest::newRow("8") << 8.0 << 1000.0;
-        QTest::newRow("64 keeps its zeros") << 64.0 << 1000000.0;
-        QTest::newRow("121") << 121.0 << 1111001.0;
-        QTest::newRow("32767") << 32767.0 << 111111111111111.0;
-    }
-    void toBinaryDigits() {
-        QFETCH(double, value);
-        QFETCH(double, digits);
-        ToBinaryDigits(value);
-        QCOMPARE(value, digits);
-        QCOMPARE(NumberText(value), NumberText(digits));
-    }
-
-    void turningTwiceTurnsTheDigits() {
-        double value = 5;
-        ToBinaryDigits(value);
-        QCOMPARE(value, 101.0);
-        ToBinaryDigits(value);
-        QCOMPARE(value, 1100101.0);
     }
 };
 

@@ -72,7 +72,7 @@ private slots:
         const Exercise& row = *FindExercise(formName);
         QCOMPARE(window->objectName(), formName);
         QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->centralWidget()->size(), PixelSize(row.ClientSize.Width, row.ClientSize.Height));
+        QCOMPARE(window->centralWidget()->size(), PixelSize(row.ClientSize));
         QCOMPARE(trainer.Button("Command4")->text(), backCaption);
         QCOMPARE(window->focusWidget()->objectName(), openingFocus);
 

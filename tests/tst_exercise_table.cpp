@@ -4,8 +4,10 @@
 #include "platform/core/RandomUnit.h"
 
 #include <QLocale>
+#include <QRect>
 #include <QTest>
 #include <map>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,6 +48,67 @@ private slots:
             QVERIFY(!FindExercise(name)->ReseedEachTask);
     }
 
+    // An arithmetic row that left out its operation would silently add.
+    void theSignNamesTheOperation() {
+        const std::map<QString, ArithmeticOperation> bySign{
+            {u"+"_s, ArithmeticOperation::Add},
+            {u"-"_s, ArithmeticOperation::Subtract},
+            {u"х"_s, ArithmeticOperation::Multiply}, // Cyrillic
+            {u"x"_s, ArithmeticOperation::Multiply},
+            {u":"_s, ArithmeticOperation::Divide}};
+        int arithmetic = 0;
+        for (const Exercise& row : Exercises()) {
+            if (row.Kind != ExerciseKind::Arithmetic)
+                continue;
+            ++arithmetic;
+            const auto named = bySign.find(row.OperationSign.toString());
+            QVERIFY2(named != bySign.end(), qPrintable(row.FormName.toString()));
+            QCOMPARE(row.Operation, named->second);
+        }
+        QCOMPARE(arithmetic, 12);
+    }
+
+    void placesKeepInsideTheWindowAndClearOfEachOther_data() {
+        QTest::addColumn<QString>("formName");
+        for (const Exercise& row : Exercises())
+            QTest::newRow(qPrintable(row.FormName.toString())) << row.FormName.toString();
+    }
+    void placesKeepInsideTheWindowAndClearOfEachOther() {
+        QFETCH(QString, formName);
+        const Exercise& row = *FindExercise(formName);
+        const WindowPlaces places = PlacesFor(row);
+        const TaskRowLayout& task = row.Row;
+        const auto rect = [](const TwipsRect& place) {
+            return QRect(place.Left, place.Top, place.Width, place.Height);
+        };
+        // Label10 is left out: its box runs wider than its text, and del16's larger task number stands in
+        // the empty end of it.
+        std::vector<std::pair<const char*, QRect>> controls{
+            {"Command1", rect(places.Check)},
+            {"Command2", rect(places.Next)},
+            {"Command3", rect(places.Result)},
+            {"Command4", rect(places.Back)},
+            {"Label1", rect(places.TaskNumber)},
+            {"Label5", rect(places.RightMark)},
+            {"Label6", rect(places.WrongMark)},
+            {"Label11", QRect(task.GivenLeft, task.Top, task.GivenWidth, 375)},
+            {"Label12", QRect(task.EqualsLeft, task.Top, 255, 375)},
+            {"Text3", rect(task.Answer)},
+        };
+        if (row.Kind == ExerciseKind::Arithmetic) {
+            controls.emplace_back("Label13", rect(places.Sign));
+            controls.emplace_back("Label14", QRect(task.SecondLeft, task.Top, task.SecondWidth, 375));
+        }
+        const QRect client(0, 0, row.ClientSize.Width, row.ClientSize.Height);
+        for (auto one = controls.begin(); one != controls.end(); ++one) {
+            QVERIFY2(client.contains(one->second), one->first);
+            for (auto other = std::next(one); other != controls.end(); ++other)
+                QVERIFY2(!one->second.intersects(other->second),
+                         qPrintable(u"%1 and %2"_s.arg(QLatin1StringView(one->first),
+                                                       QLatin1StringView(other->first))));
+        }
+    }
+
     // With the real generator, every task of every exercise keeps to its ranges and its answer is its own.
     void realTasksKeepToTheirRanges() {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -79,7 +142,7 @@ private slots:
                     case ArithmeticOperation::Multiply:
                         QCOMPARE(result, a * b);
                         break;
-                    default:
+                    case ArithmeticOperation::Divide:
                         QCOMPARE(result * b, a);
                         QVERIFY(b >= row.FirstDraw.Low && b <= row.FirstDraw.Highest());
                         break;

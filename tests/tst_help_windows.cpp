@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(page->objectName(), formName);
         QCOMPARE(page->isMaximized(), maximised);
         if (!maximised)
-            QCOMPARE(page->size(), PixelSize(clientTwips.width(), clientTwips.height()));
+            QCOMPARE(page->size(), PixelSize({clientTwips.width(), clientTwips.height()}));
         // The document area alone, holding the whole page without scrolling.
         const auto areas = page->findChildren<QTextBrowser*>();
         QCOMPARE(areas.size(), 1);

@@ -49,7 +49,7 @@ private slots:
         QWidget* menu = trainer.Window();
         QCOMPARE(menu->objectName(), u"Form1"_s);
         QCOMPARE(menu->windowTitle(), u"тренажер по системам счисления"_s);
-        QCOMPARE(qobject_cast<QMainWindow*>(menu)->centralWidget()->size(), PixelSize(5610, 3480));
+        QCOMPARE(qobject_cast<QMainWindow*>(menu)->centralWidget()->size(), PixelSize({5610, 3480}));
         QCOMPARE(trainer.Label("Label1")->text(), u"тренажер                по системам счисления"_s);
         QVERIFY(trainer.Label("Label1")->wordWrap() && trainer.Label("Label1")->font().italic());
         QCOMPARE(trainer.Button("Command3")->text(), u"завершение работы"_s);

@@ -29,7 +29,7 @@ private slots:
         QFETCH(int, drawn);
         ScriptedRandom scripted;
         scripted.Units.Units = {unit};
-        QCOMPARE(scripted.Random.DrawInt(span, low), drawn);
+        QCOMPARE(scripted.Random.DrawInt({.Span = span, .Low = low}), drawn);
     }
 
     void seedFromClockPassesTheReading() {
@@ -53,7 +53,7 @@ private slots:
         RandomSource random(generator, clock);
         std::set<int> seen;
         for (int draw = 0; draw < 2000; ++draw) {
-            const int value = random.DrawInt(3, 5);
+            const int value = random.DrawInt({.Span = 3, .Low = 5});
             QVERIFY(value >= 5 && value <= 7);
             seen.insert(value);
         }

@@ -1,22 +1,8 @@
 #include "arithmetic/ArithmeticGenerators.h"
 
-#include "arithmetic/ToBinaryDigits.h"
 #include "numerals/ToBaseText.h"
-#include "platform/core/NumberText.h"
 
 #include <algorithm>
-
-namespace {
-
-// Base 2 goes through the digits-as-number form; the operation has already been done on the drawn values.
-QString OperandText(double Value, int Base) {
-    if (Base != 2)
-        return ToBaseText(static_cast<std::int64_t>(Value), Base);
-    ToBinaryDigits(Value);
-    return NumberText(Value);
-}
-
-} // namespace
 
 ArithmeticGenerator::ArithmeticGenerator(RandomSource& random, bool reseedEachTask, int base, Draw firstDraw,
                                          Draw secondDraw)
@@ -27,9 +13,9 @@ ArithmeticGenerator::ArithmeticGenerator(RandomSource& random, bool reseedEachTa
 
 Task ArithmeticGenerator::Compose() {
     const Operands values = DrawOperands();
-    return {.FirstText = OperandText(values.OperandA, Base),
-            .SecondText = OperandText(values.OperandB, Base),
-            .ExpectedAnswer = OperandText(values.ResultValue, Base)};
+    return {.FirstText = ToBaseText(values.OperandA, Base),
+            .SecondText = ToBaseText(values.OperandB, Base),
+            .ExpectedAnswer = ToBaseText(values.ResultValue, Base)};
 }
 
 Operands AdditionGenerator::DrawOperands() {
@@ -42,7 +28,8 @@ Operands SubtractionGenerator::DrawOperands() {
     // A minuend no higher than the lowest subtrahend has nothing below it, and redrawing the subtrahend
     // would never end: such minuends are left out of the first draw's range.
     const int lowestMinuend = std::max(FirstDraw.Low, SecondDraw.Low + 1);
-    const int operandA = Random.DrawInt(FirstDraw.Highest() - lowestMinuend + 1, lowestMinuend);
+    const int operandA =
+        Random.DrawInt({.Span = FirstDraw.Highest() - lowestMinuend + 1, .Low = lowestMinuend});
     int operandB = Random.DrawInt(SecondDraw);
     while (operandB >= operandA)
         operandB = Random.DrawInt(SecondDraw);

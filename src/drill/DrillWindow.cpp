@@ -16,23 +16,13 @@
 
 namespace {
 
-const double TaskRowPoints = 13.5;
-
-QRect PixelPlace(const TwipsRect& place) {
-    return PixelRect(place.Left, place.Top, place.Width, place.Height);
-}
-
-QFont FontOf(const FontSpec& font) {
-    return WindowFont(font.Points, font.Bold, font.Italic);
-}
-
 QLabel* AddLabel(QWidget& client, const QString& name, const QString& text, const TwipsRect& place,
                  const QFont& font, bool shown = true) {
     auto* label = new QLabel(text, &client);
     label->setObjectName(name);
     label->setFont(font);
     // A box drawn lower than its font's line would cut the text off.
-    QRect geometry = PixelPlace(place);
+    QRect geometry = PixelRect(place);
     geometry.setHeight(std::max(geometry.height(), label->fontMetrics().height()));
     label->setGeometry(geometry);
     label->setWordWrap(true);
@@ -42,27 +32,9 @@ QLabel* AddLabel(QWidget& client, const QString& name, const QString& text, cons
 }
 
 QLabel* AddLabel(QWidget& client, const FixedLabel& fixed) {
-    return AddLabel(client, fixed.Name.toString(), fixed.Text.toString(), fixed.Place, FontOf(fixed.Font));
+    return AddLabel(client, fixed.Name.toString(), fixed.Text.toString(), fixed.Place,
+                    WindowFont(fixed.Font));
 }
-
-// Where the buttons, the marks and the task number stand: the usual arrangement of each kind of window.
-struct CommonPlaces {
-    TwipsRect Check, Next, Result;
-    int BackLeft, BackTop;
-    TwipsRect TaskNumberCaption, TaskNumber;
-};
-
-CommonPlaces PlacesFor(ExerciseKind kind) {
-    if (kind == ExerciseKind::Arithmetic)
-        return {{3840, 1320, 1335, 495}, {3840, 1920, 1335, 495}, {3840, 3120, 1335, 495}, 360, 3120,
-                {3240, 2520, 1400, 195}, {4680, 2565, 495, 195}};
-    return {{3840, 1080, 1335, 495}, {3840, 1920, 1335, 495}, {3840, 2880, 1335, 495}, 240, 2880,
-            {3240, 2560, 1335, 195}, {4680, 2560, 495, 195}};
-}
-
-// The right mark stands below every task row, clear of the hint block at the left edge, above the wrong mark.
-const TwipsRect RightMarkPlace{120, 1320, 1815, 495};
-const TwipsRect WrongMarkPlace{120, 1920, 1455, 495};
 
 } // namespace
 
@@ -85,18 +57,15 @@ void DrillWindow::BuildControls() {
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(PixelSize(Settings.ClientSize.Width, Settings.ClientSize.Height));
+    client->setFixedSize(PixelSize(Settings.ClientSize));
     setCentralWidget(client);
     resize(client->width(), client->height() + menuBar()->sizeHint().height());
 
-    CommonPlaces places = PlacesFor(Settings.Kind);
-    // The check button stands under the answer box, also where the task row sits lower than usual.
-    const TwipsRect& answer = Settings.Row.Answer;
-    places.Check.Top = std::max(places.Check.Top, answer.Top + answer.Height + 120);
+    const WindowPlaces places = PlacesFor(Settings);
     const auto addButton = [&](const char16_t* name, const QString& caption, const TwipsRect& place,
                                const QFont& font) {
         auto* button = new PushButton(QString::fromUtf16(name), caption, client);
-        button->setGeometry(PixelPlace(place));
+        button->setGeometry(PixelRect(place));
         button->setFont(font);
         return button;
     };
@@ -104,9 +73,8 @@ void DrillWindow::BuildControls() {
     Command1->hide();
     Command2 = addButton(u"Command2", QStringLiteral("продолжить?"), places.Next, WindowFont());
     Command3 = addButton(u"Command3", QStringLiteral("результат"), places.Result, WindowFont());
-    Command4 = addButton(u"Command4", Settings.BackCaption.toString(),
-                         {places.BackLeft, places.BackTop, Settings.BackSize.Width, Settings.BackSize.Height},
-                         FontOf(Settings.BackFont));
+    Command4 =
+        addButton(u"Command4", Settings.BackCaption.toString(), places.Back, WindowFont(Settings.BackFont));
     connect(Command1, &QPushButton::clicked, this, &DrillWindow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &DrillWindow::Command3_Click);
@@ -121,19 +89,15 @@ void DrillWindow::BuildControls() {
 
     AddLabel(*client, QStringLiteral("Label10"), QStringLiteral("номер задания"), places.TaskNumberCaption,
              WindowFont());
-    const bool ownTaskNumberPlace = Settings.TaskNumberPlace.Width > 0;
-    Label1 = AddLabel(*client, QStringLiteral("Label1"), QString(),
-                      ownTaskNumberPlace ? Settings.TaskNumberPlace : places.TaskNumber,
-                      FontOf(Settings.TaskNumberFont));
+    Label1 = AddLabel(*client, QStringLiteral("Label1"), QString(), places.TaskNumber,
+                      WindowFont(Settings.TaskNumberFont));
 
-    RightMark = AddLabel(*client, QStringLiteral("Label5"), QStringLiteral("верно !!!!"), RightMarkPlace,
-                         WindowFont(18, true), false);
-    RightMark->setProperty("index", 1);
-    WrongMark = AddLabel(*client, QStringLiteral("Label6"), QStringLiteral("ошиблись  "), WrongMarkPlace,
-                         WindowFont(TaskRowPoints, true), false);
-    WrongMark->setProperty("index", 0);
+    RightMark = AddLabel(*client, QStringLiteral("Label5"), QStringLiteral("верно !!!!"), places.RightMark,
+                         WindowFont({.Points = 18, .Bold = true}), false);
+    WrongMark = AddLabel(*client, QStringLiteral("Label6"), QStringLiteral("ошиблись  "), places.WrongMark,
+                         WindowFont({.Points = TaskRowPoints, .Bold = true}), false);
 
-    BuildTaskRow(*client);
+    BuildTaskRow(*client, places.Sign);
 
     if (Settings.EscChecks) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -144,9 +108,9 @@ void DrillWindow::BuildControls() {
     }
 }
 
-void DrillWindow::BuildTaskRow(QWidget& client) {
+void DrillWindow::BuildTaskRow(QWidget& client, const TwipsRect& signPlace) {
     const TaskRowLayout& row = Settings.Row;
-    const QFont rowFont = WindowFont(TaskRowPoints);
+    const QFont rowFont = WindowFont({.Points = TaskRowPoints});
     Label11 = AddLabel(client, QStringLiteral("Label11"), QStringLiteral("Label11"),
                        {row.GivenLeft, row.Top, row.GivenWidth, 375}, rowFont, false);
     Label12 = AddLabel(client, QStringLiteral("Label12"), QStringLiteral("="),
@@ -157,8 +121,8 @@ void DrillWindow::BuildTaskRow(QWidget& client) {
         AddLabel(client, QStringLiteral("Label3"), QStringLiteral("0,"), Settings.ZeroCommaPlace, rowFont);
     }
     if (Settings.Kind == ExerciseKind::Arithmetic) {
-        Label13 = AddLabel(client, QStringLiteral("Label13"), Settings.OperationSign.toString(),
-                           Settings.SignPlace, FontOf(Settings.SignFont), false);
+        Label13 = AddLabel(client, QStringLiteral("Label13"), Settings.OperationSign.toString(), signPlace,
+                           WindowFont(Settings.SignFont), false);
         Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label14 = AddLabel(client, QStringLiteral("Label14"), QStringLiteral("Label14"),
                            {row.SecondLeft, row.Top, row.SecondWidth, 375}, rowFont);
@@ -166,9 +130,7 @@ void DrillWindow::BuildTaskRow(QWidget& client) {
 
     Text3 = new QLineEdit(&client);
     Text3->setObjectName(QStringLiteral("Text3"));
-    if (Settings.FormName == u"DR102")
-        Text3->setProperty("index", 0);
-    Text3->setGeometry(PixelPlace(row.Answer));
+    Text3->setGeometry(PixelRect(row.Answer));
     Text3->setFont(rowFont);
     Text3->setText(Settings.Kind == ExerciseKind::FractionConversion ? QStringLiteral("0") : QString());
     Text3->hide();
@@ -188,7 +150,7 @@ void DrillWindow::SetTabOrder() {
         case FocusControl::Command4:
             return Command4;
         }
-        return nullptr;
+        Q_UNREACHABLE();
     };
     for (std::size_t i = 0; i + 1 < Settings.TabOrder.size(); ++i)
         setTabOrder(control(Settings.TabOrder[i]), control(Settings.TabOrder[i + 1]));

@@ -34,7 +34,7 @@ public:
 
 private:
     void BuildControls();
-    void BuildTaskRow(QWidget& client);
+    void BuildTaskRow(QWidget& client, const TwipsRect& signPlace);
     void SetTabOrder();
     void Form_Load();
 
@@ -48,12 +48,12 @@ private:
     PushButton* Command2 = nullptr;
     PushButton* Command3 = nullptr;
     PushButton* Command4 = nullptr;
-    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text3 = nullptr; // the answer box; in DR102 Text3(0), the one element of a control array
     QLabel* Label1 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
-    QLabel* RightMark = nullptr;
-    QLabel* WrongMark = nullptr;
+    QLabel* RightMark = nullptr; // Label5(1), the one element of a control array
+    QLabel* WrongMark = nullptr; // Label6(0), the one element of a control array
 };

@@ -2,6 +2,8 @@
 
 #include "drill/AnswerRule.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FontSpec.h"
+#include "platform/core/Twips.h"
 #include "tasks/RandomSource.h"
 
 #include <QStringView>
@@ -9,30 +11,11 @@
 #include <span>
 
 enum class ExerciseKind { IntegerConversion, FractionConversion, Arithmetic };
-enum class ArithmeticOperation { None, Add, Subtract, Multiply, Divide };
-enum class StartPosition { Screen, Owner };
+enum class ArithmeticOperation { Add, Subtract, Multiply, Divide };
 // The controls of a drill window that can take the focus.
 enum class FocusControl { Text3, Command1, Command2, Command3, Command4 };
 
-// Places and sizes in twips within the client area.
-struct TwipsSize {
-    int Width = 0;
-    int Height = 0;
-};
-struct TwipsRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
-// A font of the window's family; zero points means the default dialog font.
-struct FontSpec {
-    double Points = 0;
-    bool Bold = false;
-    bool Italic = false;
-};
-
+// A label whose text never changes; its place is in twips within the client area, as all places here.
 struct FixedLabel {
     QStringView Name{};
     QStringView Text{};
@@ -40,6 +23,9 @@ struct FixedLabel {
     FontSpec Font{};
     bool IsPresent() const { return !Name.isEmpty(); }
 };
+
+// The size of the task row's numbers, its equals sign and its answer box, and of most operation signs.
+inline constexpr double TaskRowPoints = 13.5;
 
 // Where the controls of the task row stand; each is as high as the row's font needs.
 struct TaskRowLayout {
@@ -52,41 +38,42 @@ struct TaskRowLayout {
     TwipsRect Answer{};  // Text3
 };
 
-// One drill window's whole configuration.
+// One drill window's whole configuration. Where a field has a default, it is the value most rows share.
 struct Exercise {
     QStringView FormName{};
     QStringView WindowCaption{};
     ExerciseKind Kind{};
     int SourceBase = 0; // conversions
     int TargetBase = 0;
-    ArithmeticOperation Operation = ArithmeticOperation::None;
+    ArithmeticOperation Operation{};
     int Base = 0;      // arithmetic
     Draw FirstDraw{};  // the given number, or the first draw of an operation
     Draw SecondDraw{}; // arithmetic only: the second draw
     AnswerRule Rule = AnswerRule::ExactText;
     bool SkipEmpty = false;
-    Clock SeedAtOpen{};
-    bool ReseedEachTask = false;
+    Clock SeedAtOpen = Clock::SecondsSinceMidnight;
+    bool ReseedEachTask = true;
     QStringView HelpMenuName{};
-    QStringView HelpMenuCaption{};
+    QStringView HelpMenuCaption = u"помощь";
     QStringView Help{};
-    TwipsSize ClientSize{};
-    StartPosition Start = StartPosition::Screen;
-    QStringView BackCaption{};
-    TwipsSize BackSize{};
-    FontSpec BackFont{};
+    TwipsSize ClientSize{5535, 4350};
+    QStringView BackCaption = u"закончить";
+    TwipsSize BackSize{2295, 375};
+    FontSpec BackFont{9.75};
     FixedLabel GivenHeading{};
     FixedLabel AnswerHeading{};        // none in arithmetic windows
     std::array<FixedLabel, 2> Hints{}; // none, one or two
     TwipsRect InstructionPlace{};      // fraction windows: Label8
     TwipsRect ZeroCommaPlace{};        // fraction windows: Label3 "0," before the answer box
     QStringView OperationSign{};       // arithmetic windows: Label13
-    FontSpec SignFont{};
-    TwipsRect SignPlace{};
+    FontSpec SignFont{TaskRowPoints};
+    TwipsRect SignPlace{}; // empty for the usual place, 255 × 255 at 1440 on the row's top
     TaskRowLayout Row{};
     FontSpec TaskNumberFont{};
     TwipsRect TaskNumberPlace{}; // Label1; empty for the usual place
-    std::array<FocusControl, 5> TabOrder{};
+    // From the back button up the column of buttons, then the answer box and the check button.
+    std::array<FocusControl, 5> TabOrder{FocusControl::Command4, FocusControl::Command3,
+                                         FocusControl::Command2, FocusControl::Text3, FocusControl::Command1};
     bool EscChecks = false;
 };
 
@@ -94,3 +81,17 @@ struct Exercise {
 std::span<const Exercise> Exercises();
 // The row of a drill window; nullptr for a name that is none.
 const Exercise* FindExercise(QStringView FormName);
+
+// Where a drill window's buttons, marks, task number and operation sign stand: the usual places of its kind
+// of window, moved where its row says otherwise.
+struct WindowPlaces {
+    TwipsRect Check{}, Next{}, Result{}, Back{}; // Command1 to Command4
+    TwipsRect TaskNumberCaption{};               // Label10
+    TwipsRect TaskNumber{};                      // Label1
+    // The right mark stands below every task row, clear of the hint block at the left edge, above the
+    // wrong mark; both stand there in every window.
+    TwipsRect RightMark{120, 1320, 1815, 495};
+    TwipsRect WrongMark{120, 1920, 1455, 495};
+    TwipsRect Sign{}; // Label13, arithmetic only
+};
+WindowPlaces PlacesFor(const Exercise& Settings);

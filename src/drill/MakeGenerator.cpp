@@ -12,6 +12,20 @@ std::unique_ptr<TaskGenerator> MakeArithmetic(const Exercise& Settings, RandomSo
                                        Settings.SecondDraw);
 }
 
+std::unique_ptr<TaskGenerator> MakeForOperation(const Exercise& Settings, RandomSource& Random) {
+    switch (Settings.Operation) {
+    case ArithmeticOperation::Add:
+        return MakeArithmetic<AdditionGenerator>(Settings, Random);
+    case ArithmeticOperation::Subtract:
+        return MakeArithmetic<SubtractionGenerator>(Settings, Random);
+    case ArithmeticOperation::Multiply:
+        return MakeArithmetic<MultiplicationGenerator>(Settings, Random);
+    case ArithmeticOperation::Divide:
+        return MakeArithmetic<DivisionGenerator>(Settings, Random);
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 std::unique_ptr<TaskGenerator> MakeGenerator(const Exercise& Settings, RandomSource& Random) {
@@ -23,18 +37,7 @@ std::unique_ptr<TaskGenerator> MakeGenerator(const Exercise& Settings, RandomSou
         return std::make_unique<FractionConversionGenerator>(Random, Settings.ReseedEachTask,
                                                              Settings.TargetBase, Settings.FirstDraw);
     case ExerciseKind::Arithmetic:
-        break;
+        return MakeForOperation(Settings, Random);
     }
-    switch (Settings.Operation) {
-    case ArithmeticOperation::Add:
-        return MakeArithmetic<AdditionGenerator>(Settings, Random);
-    case ArithmeticOperation::Subtract:
-        return MakeArithmetic<SubtractionGenerator>(Settings, Random);
-    case ArithmeticOperation::Multiply:
-        return MakeArithmetic<MultiplicationGenerator>(Settings, Random);
-    case ArithmeticOperation::Divide:
-    case ArithmeticOperation::None:
-        break;
-    }
-    return MakeArithmetic<DivisionGenerator>(Settings, Random);
+    Q_UNREACHABLE();
 }

@@ -26,7 +26,7 @@ HelpWindow::HelpWindow(const HelpPage& page, QWidget& opener)
     : QWidget(&opener, Qt::Window) {
     setObjectName(page.FormName.toString());
     setWindowTitle(page.WindowCaption.toString());
-    resize(PixelSize(page.ClientWidth, page.ClientHeight));
+    resize(PixelSize({page.ClientWidth, page.ClientHeight}));
 
     auto* document = new QTextBrowser(this);
     document->setObjectName(page.DocumentArea.toString());

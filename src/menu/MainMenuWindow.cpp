@@ -43,18 +43,18 @@ MainMenuWindow::MainMenuWindow(Handover handover)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    const QSize clientSize = PixelSize(5610, 3480);
+    const QSize clientSize = PixelSize({5610, 3480});
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 
     auto* title = new QLabel(QStringLiteral("тренажер                по системам счисления"), client);
     title->setObjectName(QStringLiteral("Label1"));
-    title->setGeometry(PixelRect(480, 120, 3615, 1815));
-    title->setFont(WindowFont(18, false, true));
+    title->setGeometry(PixelRect({480, 120, 3615, 1815}));
+    title->setFont(WindowFont({.Points = 18, .Italic = true}));
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* end = new PushButton(QStringLiteral("Command3"), QStringLiteral("завершение работы"), client);
-    end->setGeometry(PixelRect(840, 2400, 2655, 495));
+    end->setGeometry(PixelRect({840, 2400, 2655, 495}));
     connect(end, &QPushButton::clicked, this, [this] { Handing.EndProgram(); });
     end->setFocus();
 }

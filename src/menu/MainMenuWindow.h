@@ -5,8 +5,6 @@
 #include <QMainWindow>
 #include <functional>
 
-class QMenu;
-
 // The main menu window: the menu tree that leads to the exercises and the task sheet, and the end button.
 class MainMenuWindow final : public QMainWindow {
     Q_OBJECT

@@ -6,6 +6,3 @@
 // The plain digits of a non-negative whole number in base 2, 8, 10 or 16: upper-case A..F,
 // no sign, blank, prefix or leading zero; zero is 0.
 QString ToBaseText(std::int64_t Value, int Base);
-
-// The whole number whose decimal digits are the base-2 digits of Value (6 gives 110).
-double DigitsAsNumber(double Value);

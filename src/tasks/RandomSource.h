@@ -3,7 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/RandomUnit.h"
 
-// The parameters of one draw: Span possible values from Low upward.
+// The parameters of one draw: Span possible values from Low upward. Both are whole numbers, so a draw is
+// written with its field names, {.Span = 150, .Low = 8}, where the two cannot change places unseen.
 struct Draw {
     int Span;
     int Low;
@@ -21,8 +22,7 @@ public:
 
     void SeedFromClock(Clock Which);
     // A uniform whole number in Low .. Low + Span - 1.
-    int DrawInt(int Span, int Low);
-    int DrawInt(Draw Parameters) { return DrawInt(Parameters.Span, Parameters.Low); }
+    int DrawInt(Draw Parameters);
 
 private:
     UnitSource& Units;

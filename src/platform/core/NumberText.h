@@ -6,7 +6,8 @@
 
 // Number and text conversions in the system's regional number format (QLocale()).
 
-// Whole numbers in full digits; a fraction with at most seven significant digits and no trailing zero.
+// Whole numbers below 2^53 in full digits; a fraction, or a larger number, with at most seven significant
+// digits and no trailing zero.
 QString NumberText(double Value);
 QString HexText(std::int64_t Value);
 QString OctText(std::int64_t Value);

@@ -19,10 +19,10 @@ void InstallFontSubstitutions() {
     QApplication::setFont(WindowFont());
 }
 
-QFont WindowFont(double Points, bool Bold, bool Italic) {
+QFont WindowFont(const FontSpec& Font) {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(Points > 0 ? Points : DefaultDialogPoints);
-    font.setBold(Bold);
-    font.setItalic(Italic);
+    font.setPointSizeF(Font.Points > 0 ? Font.Points : DefaultDialogPoints);
+    font.setBold(Font.Bold);
+    font.setItalic(Font.Italic);
     return font;
 }

@@ -1,7 +1,0 @@
-#include "arithmetic/ToBinaryDigits.h"
-
-#include "numerals/ToBaseText.h"
-
-void ToBinaryDigits(double& Value) {
-    Value = DigitsAsNumber(Value);
-}
