@@ -6,7 +6,7 @@
 #include "menu/WindowSwitcher.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RandomUnit.h"
-#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Desktop.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ struct Trainer {
 
     Trainer() {
         QuietOffscreenWarnings();
-        InstallFontSubstitutions();
+        PrepareDesktop();
     }
     ~Trainer() {
         QApplication::closeAllWindows();
@@ -72,17 +72,20 @@ struct SeenBox {
     int ButtonCount;
 };
 
-// Runs an action that may open a modal box, reads the box and closes it. A watchdog closes anything left
-// open, so a fault fails the test instead of hanging it.
-inline std::optional<SeenBox> CatchModal(const std::function<void()>& action) {
-    std::optional<SeenBox> seen;
+// Runs an action that may open a modal box, hands the box to inspect while it is shown and closes it by its
+// OK button; true when a box opened. A watchdog closes anything left open, so a fault fails the test instead
+// of hanging it.
+inline bool InspectModal(const std::function<void()>& action,
+                         const std::function<void(QMessageBox&)>& inspect) {
+    bool opened = false;
     QTimer reader;
     reader.setInterval(0);
     QObject::connect(&reader, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        seen = SeenBox{box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+        opened = true;
+        inspect(*box);
         if (auto* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
@@ -98,5 +101,14 @@ inline std::optional<SeenBox> CatchModal(const std::function<void()>& action) {
     });
     watchdog.start(5000);
     action();
+    return opened;
+}
+
+// Runs an action that may open a modal box, reads the box and closes it.
+inline std::optional<SeenBox> CatchModal(const std::function<void()>& action) {
+    std::optional<SeenBox> seen;
+    InspectModal(action, [&](QMessageBox& box) {
+        seen = SeenBox{box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())};
+    });
     return seen;
 }

@@ -1,9 +1,10 @@
 // The help pages and the task sheet as the help windows load them: their fixed texts, where they are
 // bold, and the arithmetic of every worked example, recomputed here and looked up in the page.
+#include "help/PageDocument.h"
 #include "numerals/ToBaseText.h"
 
-#include <QFile>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -18,12 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 std::unique_ptr<QTextDocument> LoadPage(const QString& page) {
-    QFile file(u":/pages/"_s + page + u".html"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
     auto document = std::make_unique<QTextDocument>();
-    document->setHtml(QString::fromUtf8(file.readAll()));
-    return document;
+    return LoadPageDocument(*document, page) ? std::move(document) : nullptr;
 }
 
 // A block's text with subscripts written _{..} and superscripts ^{..}, so that 1101_{2} cannot pass
@@ -154,6 +151,8 @@ private slots:
     void cornerDivision();
     void taskSheet_data();
     void taskSheet();
+    void sharedStyleSheet_data();
+    void sharedStyleSheet();
 };
 
 void HelpDocumentsTest::quotedTexts_data() {
@@ -771,6 +770,42 @@ void HelpDocumentsTest::taskSheet() {
     QVERIFY2(item.contains(text), qPrintable(item));
     if (problem == 15)
         QVERIFY(!item.endsWith(u'?'));
+}
+
+void HelpDocumentsTest::sharedStyleSheet_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inCell");
+    QTest::addColumn<double>("space"); // a paragraph's space below, or a cell's on its left
+    // Tight paragraphs, where Qt would leave 12 pixels above and below each.
+    QTest::newRow("h5 paragraph") << u"h5"_s << u"Правило"_s << false << 4.0;
+    // The notes beside the working stand off it by their own distances.
+    QTest::newRow("h4 note") << u"h4"_s << u"Результат выписываем"_s << true << 14.0;
+    QTest::newRow("h6 note") << u"h6"_s << u"образовался период"_s << true << 6.0;
+    QTest::newRow("h7 note") << u"h7"_s << u"Образовался перенос"_s << true << 16.0;
+    QTest::newRow("h8 quotient") << u"h8"_s << u"10001"_s << true << 4.0;
+}
+
+void HelpDocumentsTest::sharedStyleSheet() {
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    QFETCH(bool, inCell);
+    QFETCH(double, space);
+    const auto document = LoadPage(page);
+    QVERIFY2(document, qPrintable(page));
+    QTextBlock block = document->begin();
+    while (block.isValid() && !block.text().startsWith(text))
+        block = block.next();
+    QVERIFY2(block.isValid(), qPrintable(text));
+    if (!inCell) {
+        QCOMPARE(block.blockFormat().topMargin(), 0.0);
+        QCOMPARE(block.blockFormat().bottomMargin(), space);
+        return;
+    }
+    const QTextCursor cursor(block);
+    QTextTable* table = cursor.currentTable();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(cursor).format().toTableCellFormat().leftPadding(), space);
 }
 
 QTEST_MAIN(HelpDocumentsTest)

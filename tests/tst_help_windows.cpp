@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,6 +15,21 @@ namespace {
 QWidget* OpenPage(Trainer& trainer) {
     qobject_cast<QMainWindow*>(trainer.Window())->menuBar()->actions().first()->trigger();
     return QApplication::activeModalWidget();
+}
+
+// The document area lies within its window, and what it does not show its scroll bars reach from the top of
+// the page; no bar is shown that scrolls nothing.
+bool WholePageInReach(const QWidget& page) {
+    const auto* area = page.findChild<QTextBrowser*>();
+    const QSize document = area->document()->size().toSize();
+    const QSize shown = area->viewport()->size();
+    bool inReach = page.rect().contains(area->geometry());
+    for (const auto& [bar, extent, room] :
+         {std::tuple{area->horizontalScrollBar(), document.width(), shown.width()},
+          std::tuple{area->verticalScrollBar(), document.height(), shown.height()}})
+        inReach = inReach && room + (bar->isVisible() ? bar->maximum() : 0) >= extent &&
+                  (!bar->isVisible() || bar->maximum() > 0) && bar->value() == 0;
+    return inReach;
 }
 
 void ClosePage(QWidget* page) {
@@ -66,6 +82,7 @@ private slots:
         ShowHelpPage(formName, *trainer.Window());
         QWidget* page = QApplication::activeModalWidget();
         QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
         QCOMPARE(page->objectName(), formName);
         QCOMPARE(page->isMaximized(), maximised);
         if (!maximised)
@@ -80,6 +97,9 @@ private slots:
         if (!maximised)
             QVERIFY2(areas[0]->geometry().bottom() < page->height(), "the page is cut off at the bottom");
         QCOMPARE(areas[0]->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(areas[0]->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!areas[0]->verticalScrollBar()->isVisible());
+        QVERIFY(!areas[0]->horizontalScrollBar()->isVisible());
         if (formName == u"h1") {
             // Restored, the first page stands in the middle of the screen.
             page->showNormal();
@@ -87,6 +107,59 @@ private slots:
                 page->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
             QVERIFY(offset.manhattanLength() <= 4);
         }
+        ClosePage(page);
+    }
+
+    // On a screen too small for a page the window fits the screen, frame and all, and the page scrolls to its
+    // every line. CTest runs this on small virtual screens; where the screen holds every page it is skipped.
+    void pagesOnASmallScreen_data() {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (screen.width() >= 700 && screen.height() >= 620)
+            QSKIP("the screen holds every page");
+        pageWindows_data();
+    }
+    void pagesOnASmallScreen() {
+        QFETCH(QString, formName);
+        QFETCH(bool, maximised);
+        QFETCH(QSize, clientTwips);
+        Trainer trainer;
+        trainer.Switcher.ShowMenu();
+        ShowHelpPage(formName, *trainer.Window());
+        QWidget* page = QApplication::activeModalWidget();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const QRect screen = page->screen()->availableGeometry();
+        QVERIFY2(screen.contains(page->frameGeometry()), "the window, or its title bar, is off the screen");
+        if (!maximised) {
+            // As large as the page wants, as far as the screen allows.
+            const QSize frame = page->frameGeometry().size() - page->size();
+            QCOMPARE(page->size(),
+                     PixelSize({clientTwips.width(), clientTwips.height()}).boundedTo(screen.size() - frame));
+        }
+        QVERIFY(WholePageInReach(*page));
+        ClosePage(page);
+    }
+
+    // A page window that the pupil makes smaller than its page scrolls the same way.
+    void pageScrollsInASmallerWindow_data() {
+        QTest::addColumn<QSize>("less"); // than the window that holds the area at its natural size
+        QTest::newRow("lower") << QSize(0, 200);
+        QTest::newRow("narrower") << QSize(100, 0);
+        // Too narrow only for the bar down the side: then the page needs one across the bottom too.
+        QTest::newRow("lower, the side bar too wide") << QSize(1, 200);
+        QTest::newRow("lower and narrower") << QSize(300, 300);
+    }
+    void pageScrollsInASmallerWindow() {
+        QFETCH(QSize, less);
+        Trainer trainer;
+        trainer.Switcher.ShowMenu();
+        ShowHelpPage(u"h7", *trainer.Window());
+        QWidget* page = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const QRect natural = page->findChild<QTextBrowser*>()->geometry();
+        page->resize(natural.bottomRight().x() + 1 - less.width(),
+                     natural.bottomRight().y() + 1 - less.height());
+        QVERIFY(WholePageInReach(*page));
         ClosePage(page);
     }
 

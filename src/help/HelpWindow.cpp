@@ -1,9 +1,10 @@
 #include "help/HelpWindow.h"
 
+#include "help/PageDocument.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/WindowServices.h"
 
-#include <QFile>
+#include <QStyle>
 #include <QTextBrowser>
 #include <memory>
 
@@ -13,36 +14,45 @@ namespace {
 const int DocumentWidthTwips = 8500;
 const int DocumentMarginTwips = 120;
 
-QString StoredDocument(const HelpPage& page) {
-    QFile file(QStringLiteral(":/pages/%1.html").arg(page.FormName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(const HelpPage& page, QWidget& opener)
-    : QWidget(&opener, Qt::Window) {
+    : QWidget(&opener, Qt::Window)
+    , Document(new QTextBrowser(this)) {
     setObjectName(page.FormName.toString());
     setWindowTitle(page.WindowCaption.toString());
-    resize(PixelSize({page.ClientWidth, page.ClientHeight}));
 
-    auto* document = new QTextBrowser(this);
-    document->setObjectName(page.DocumentArea.toString());
-    document->setOpenLinks(false);
-    document->setFrameShape(QFrame::NoFrame);
-    document->document()->setDocumentMargin(0);
-    document->setHtml(StoredDocument(page));
-    document->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    document->setLineWrapColumnOrWidth(Pixels(DocumentWidthTwips));
-    // The area keeps the document's natural size whatever the window's size.
-    const std::unique_ptr<QTextDocument> measure(document->document()->clone());
+    Document->setObjectName(page.DocumentArea.toString());
+    Document->setOpenLinks(false);
+    Document->setFrameShape(QFrame::NoFrame);
+    Document->document()->setDocumentMargin(0);
+    LoadPageDocument(*Document->document(), page.FormName);
+    // Filled through its document, the area keeps its cursor after the text; the page opens at its top.
+    Document->moveCursor(QTextCursor::Start);
+    Document->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    Document->setLineWrapColumnOrWidth(Pixels(DocumentWidthTwips));
+    const std::unique_ptr<QTextDocument> measure(Document->document()->clone());
     measure->setTextWidth(Pixels(DocumentWidthTwips));
-    const QSize natural = measure->size().toSize();
-    document->setGeometry(QRect(QPoint(Pixels(DocumentMarginTwips), Pixels(DocumentMarginTwips)), natural));
-    document->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Natural = measure->size().toSize();
+    Document->move(Pixels(DocumentMarginTwips), Pixels(DocumentMarginTwips));
+    resize(FittingClientSize(PixelSize({page.ClientWidth, page.ClientHeight}), opener));
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The area keeps the document's natural size wherever the window holds it, whatever the window's size.
+    // In a smaller window it takes what there is and scrolls, with room for the scroll bars it needs: a bar
+    // across the bottom can make one down the side needed, and the other way round.
+    const QSize room = size() - QSize(Document->x(), Document->y());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Document);
+    bool across = Natural.width() > room.width();
+    const bool down = Natural.height() + (across ? bar : 0) > room.height();
+    across = across || Natural.width() + (down ? bar : 0) > room.width();
+    Document->resize(
+        QSize(Natural.width() + (down ? bar : 0), Natural.height() + (across ? bar : 0)).boundedTo(room));
+    // Qt would keep two bars that need each other once both were shown, so they are set here, not left to it.
+    Document->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Document->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void ShowHelpPage(QStringView FormName, QWidget& Opener) {

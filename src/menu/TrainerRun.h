@@ -3,13 +3,14 @@
 #include "menu/WindowSwitcher.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RandomUnit.h"
-#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Desktop.h"
 #include "tasks/RandomSource.h"
 
-// What one run of the trainer is made of: its fonts, its one random sequence on the wall clock, and the
-// switcher that keeps its one open window. Made after the application object, before any window.
+// What one run of the trainer is made of: its desktop readied (fonts, Qt's texts, accessibility), its one
+// random sequence on the wall clock, and the switcher that keeps its one open window. Made after the
+// application object, before any window.
 struct TrainerRun {
-    TrainerRun() { InstallFontSubstitutions(); }
+    TrainerRun() { PrepareDesktop(); }
     TrainerRun(const TrainerRun&) = delete;
     TrainerRun& operator=(const TrainerRun&) = delete;
 
