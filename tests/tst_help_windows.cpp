@@ -140,27 +140,46 @@ private slots:
         ClosePage(page);
     }
 
-    // A page window that the pupil makes smaller than its page scrolls the same way.
-    void pageScrollsInASmallerWindow_data() {
-        QTest::addColumn<QSize>("less"); // than the window that holds the area at its natural size
-        QTest::newRow("lower") << QSize(0, 200);
-        QTest::newRow("narrower") << QSize(100, 0);
-        // Too narrow only for the bar down the side: then the page needs one across the bottom too.
-        QTest::newRow("lower, the side bar too wide") << QSize(1, 200);
-        QTest::newRow("lower and narrower") << QSize(300, 300);
-    }
-    void pageScrollsInASmallerWindow() {
-        QFETCH(QSize, less);
+    // Where the screen holds the page, a window that the pupil makes smaller keeps the page at its natural
+    // size, unscrolled, as a window larger than the page does.
+    void pageKeepsItsSizeInASmallerWindow() {
         Trainer trainer;
         trainer.Switcher.ShowMenu();
         ShowHelpPage(u"h7", *trainer.Window());
         QWidget* page = QApplication::activeModalWidget();
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        const QRect natural = page->findChild<QTextBrowser*>()->geometry();
-        page->resize(natural.bottomRight().x() + 1 - less.width(),
-                     natural.bottomRight().y() + 1 - less.height());
-        QVERIFY(WholePageInReach(*page));
+        auto* area = page->findChild<QTextBrowser*>();
+        const QRect natural = area->geometry();
+        page->resize(natural.width() / 2, natural.height() / 2);
+        QCOMPARE(area->geometry(), natural);
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
         ClosePage(page);
+    }
+
+    // The room a small screen leaves: the area takes it and shows the bars it needs, and only those.
+    void documentAreaFit_data() {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("across");
+        QTest::addColumn<bool>("down");
+        // A page of 500 x 400 with bars 20 wide.
+        QTest::newRow("room to spare") << QSize(700, 600) << QSize(500, 400) << false << false;
+        QTest::newRow("just room") << QSize(500, 400) << QSize(500, 400) << false << false;
+        QTest::newRow("lower") << QSize(700, 300) << QSize(520, 300) << false << true;
+        QTest::newRow("narrower") << QSize(400, 600) << QSize(400, 420) << true << false;
+        // The bar down the side leaves too little width, so the page needs one across the bottom too.
+        QTest::newRow("lower, the side bar too wide") << QSize(510, 300) << QSize(510, 300) << true << true;
+        QTest::newRow("narrower, the bottom bar too high")
+            << QSize(400, 410) << QSize(400, 410) << true << true;
+        QTest::newRow("lower and narrower") << QSize(300, 200) << QSize(300, 200) << true << true;
+    }
+    void documentAreaFit() {
+        QFETCH(QSize, room);
+        const DocumentAreaFit fit = FitDocumentArea(QSize(500, 400), room, 20);
+        QTEST(fit.Size, "size");
+        QTEST(fit.Across, "across");
+        QTEST(fit.Down, "down");
     }
 
     // The drill window waits under the page and is exactly as it was when the page closes.

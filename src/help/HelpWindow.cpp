@@ -16,43 +16,47 @@ const int DocumentMarginTwips = 120;
 
 } // namespace
 
+DocumentAreaFit FitDocumentArea(QSize Natural, QSize Room, int ScrollBarExtent) {
+    // A bar across the bottom can make one down the side needed, and the other way round.
+    bool across = Natural.width() > Room.width();
+    const bool down = Natural.height() + (across ? ScrollBarExtent : 0) > Room.height();
+    across = across || Natural.width() + (down ? ScrollBarExtent : 0) > Room.width();
+    const QSize size(Natural.width() + (down ? ScrollBarExtent : 0),
+                     Natural.height() + (across ? ScrollBarExtent : 0));
+    return {size.boundedTo(Room), across, down};
+}
+
 HelpWindow::HelpWindow(const HelpPage& page, QWidget& opener)
-    : QWidget(&opener, Qt::Window)
-    , Document(new QTextBrowser(this)) {
+    : QWidget(&opener, Qt::Window) {
     setObjectName(page.FormName.toString());
     setWindowTitle(page.WindowCaption.toString());
 
-    Document->setObjectName(page.DocumentArea.toString());
-    Document->setOpenLinks(false);
-    Document->setFrameShape(QFrame::NoFrame);
-    Document->document()->setDocumentMargin(0);
-    LoadPageDocument(*Document->document(), page.FormName);
+    auto* document = new QTextBrowser(this);
+    document->setObjectName(page.DocumentArea.toString());
+    document->setOpenLinks(false);
+    document->setFrameShape(QFrame::NoFrame);
+    document->document()->setDocumentMargin(0);
+    LoadPageDocument(*document->document(), page.FormName);
     // Filled through its document, the area keeps its cursor after the text; the page opens at its top.
-    Document->moveCursor(QTextCursor::Start);
-    Document->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    Document->setLineWrapColumnOrWidth(Pixels(DocumentWidthTwips));
-    const std::unique_ptr<QTextDocument> measure(Document->document()->clone());
+    document->moveCursor(QTextCursor::Start);
+    document->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    document->setLineWrapColumnOrWidth(Pixels(DocumentWidthTwips));
+    const std::unique_ptr<QTextDocument> measure(document->document()->clone());
     measure->setTextWidth(Pixels(DocumentWidthTwips));
-    Natural = measure->size().toSize();
-    Document->move(Pixels(DocumentMarginTwips), Pixels(DocumentMarginTwips));
-    resize(FittingClientSize(PixelSize({page.ClientWidth, page.ClientHeight}), opener));
-}
+    const QSize natural = measure->size().toSize();
 
-void HelpWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The area keeps the document's natural size wherever the window holds it, whatever the window's size.
-    // In a smaller window it takes what there is and scrolls, with room for the scroll bars it needs: a bar
-    // across the bottom can make one down the side needed, and the other way round.
-    const QSize room = size() - QSize(Document->x(), Document->y());
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Document);
-    bool across = Natural.width() > room.width();
-    const bool down = Natural.height() + (across ? bar : 0) > room.height();
-    across = across || Natural.width() + (down ? bar : 0) > room.width();
-    Document->resize(
-        QSize(Natural.width() + (down ? bar : 0), Natural.height() + (across ? bar : 0)).boundedTo(room));
+    // The area keeps the document's natural size whatever the window's size, as far as the screen can show
+    // it; on a smaller screen it takes what the screen leaves and scrolls, so that every line can be reached.
+    const QPoint corner(Pixels(DocumentMarginTwips), Pixels(DocumentMarginTwips));
+    const QSize margin(corner.x(), corner.y());
+    const QSize room = FittingClientSize(natural + margin, opener) - margin;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, document);
+    const DocumentAreaFit fit = FitDocumentArea(natural, room, bar);
+    document->setGeometry(QRect(corner, fit.Size));
     // Qt would keep two bars that need each other once both were shown, so they are set here, not left to it.
-    Document->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    Document->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    document->setHorizontalScrollBarPolicy(fit.Across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    document->setVerticalScrollBarPolicy(fit.Down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    resize(FittingClientSize(PixelSize({page.ClientWidth, page.ClientHeight}), opener));
 }
 
 void ShowHelpPage(QStringView FormName, QWidget& Opener) {
