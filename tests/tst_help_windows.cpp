@@ -17,6 +17,14 @@ QWidget* OpenPage(Trainer& trainer) {
     return QApplication::activeModalWidget();
 }
 
+// The named page over the main menu, once it is on the screen; nullptr if it never gets there.
+QWidget* ShowPageOverMenu(Trainer& trainer, QStringView formName) {
+    trainer.Switcher.ShowMenu();
+    ShowHelpPage(formName, *trainer.Window());
+    QWidget* page = QApplication::activeModalWidget();
+    return page && QTest::qWaitForWindowExposed(page) ? page : nullptr;
+}
+
 // The document area lies within its window, and what it does not show its scroll bars reach from the top of
 // the page; no bar is shown that scrolls nothing.
 bool WholePageInReach(const QWidget& page) {
@@ -78,11 +86,8 @@ private slots:
         QFETCH(bool, maximised);
         QFETCH(QSize, clientTwips);
         Trainer trainer;
-        trainer.Switcher.ShowMenu();
-        ShowHelpPage(formName, *trainer.Window());
-        QWidget* page = QApplication::activeModalWidget();
+        QWidget* page = ShowPageOverMenu(trainer, formName);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
         QCOMPARE(page->objectName(), formName);
         QCOMPARE(page->isMaximized(), maximised);
         if (!maximised)
@@ -123,11 +128,8 @@ private slots:
         QFETCH(bool, maximised);
         QFETCH(QSize, clientTwips);
         Trainer trainer;
-        trainer.Switcher.ShowMenu();
-        ShowHelpPage(formName, *trainer.Window());
-        QWidget* page = QApplication::activeModalWidget();
+        QWidget* page = ShowPageOverMenu(trainer, formName);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
         const QRect screen = page->screen()->availableGeometry();
         QVERIFY2(screen.contains(page->frameGeometry()), "the window, or its title bar, is off the screen");
         if (!maximised) {
@@ -144,10 +146,8 @@ private slots:
     // size, unscrolled, as a window larger than the page does.
     void pageKeepsItsSizeInASmallerWindow() {
         Trainer trainer;
-        trainer.Switcher.ShowMenu();
-        ShowHelpPage(u"h7", *trainer.Window());
-        QWidget* page = QApplication::activeModalWidget();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QWidget* page = ShowPageOverMenu(trainer, u"h7");
+        QVERIFY(page);
         auto* area = page->findChild<QTextBrowser*>();
         const QRect natural = area->geometry();
         page->resize(natural.width() / 2, natural.height() / 2);
