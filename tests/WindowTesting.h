@@ -35,7 +35,7 @@ struct Trainer {
 
     Trainer() {
         QuietOffscreenWarnings();
-        InstallFontSubstitutions();
+        InstallFonts();
     }
     ~Trainer() {
         QApplication::closeAllWindows();

@@ -9,7 +9,7 @@
 // What one run of the trainer is made of: its fonts, its one random sequence on the wall clock, and the
 // switcher that keeps its one open window. Made after the application object, before any window.
 struct TrainerRun {
-    TrainerRun() { InstallFontSubstitutions(); }
+    TrainerRun() { InstallFonts(); }
     TrainerRun(const TrainerRun&) = delete;
     TrainerRun& operator=(const TrainerRun&) = delete;
 
