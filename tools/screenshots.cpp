@@ -1,5 +1,7 @@
 // Takes pictures of the main menu, the help pages and the drill windows with a task posed, to check by eye
-// that every text fits its box. Usage: screenshots OUTPUT_FOLDER [FormName ...]
+// that every text fits its box. The tasks come from a fixed clock, so two runs, say under two font
+// configurations, give pictures that compare pixel by pixel. Usage: screenshots OUTPUT_FOLDER [FormName ...]
+#include "ScriptedRandom.h"
 #include "drill/DrillWindow.h"
 #include "help/HelpWindow.h"
 #include "menu/TrainerRun.h"
@@ -25,7 +27,7 @@ int main(int argc, char* argv[]) {
             windows << row.FormName.toString();
     }
 
-    TrainerRun run;
+    TrainerRunOn<FixedClock> run;
     WindowSwitcher& switcher = run.Switcher;
     switcher.ShowMenu();
     QApplication::processEvents();

@@ -6,15 +6,18 @@
 #include "platform/widgets/Fonts.h"
 #include "tasks/RandomSource.h"
 
-// What one run of the trainer is made of: its fonts, its one random sequence on the wall clock, and the
-// switcher that keeps its one open window. Made after the application object, before any window.
-struct TrainerRun {
-    TrainerRun() { InstallFonts(); }
-    TrainerRun(const TrainerRun&) = delete;
-    TrainerRun& operator=(const TrainerRun&) = delete;
+// What one run of the trainer is made of: its fonts, its one random sequence on a clock, and the switcher
+// that keeps its one open window. Made after the application object, before any window.
+template <typename ClockType> struct TrainerRunOn {
+    TrainerRunOn() { InstallFonts(); }
+    TrainerRunOn(const TrainerRunOn&) = delete;
+    TrainerRunOn& operator=(const TrainerRunOn&) = delete;
 
     PlatformRandom Units;
-    SystemClock Clocks;
+    ClockType Clocks;
     RandomSource Random{Units, Clocks};
     WindowSwitcher Switcher{Random};
 };
+
+// The program's run: its tasks seeded from the wall clock.
+using TrainerRun = TrainerRunOn<SystemClock>;
