@@ -1,9 +1,15 @@
 // The help pages and the task sheet as the help windows load them: their fixed texts, where they are
-// bold, and the arithmetic of every worked example, recomputed here and looked up in the page.
+// bold, and the arithmetic of every worked example, recomputed here and looked up in the page; and, as the
+// windows lay them out, the faces they are set in.
+#include "FontTesting.h"
+#include "WindowTesting.h"
+#include "help/HelpPages.h"
+#include "help/HelpWindow.h"
 #include "numerals/ToBaseText.h"
 
 #include <QFile>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -126,12 +132,26 @@ std::int64_t Value(const QString& digits, int base) {
     return ok ? value : -1;
 }
 
+// A page as its window shows it: laid out at the window's width in the program's fonts.
+struct ShownPage {
+    QWidget Opener;
+    QTextDocument* Document = nullptr;
+
+    explicit ShownPage(const QString& name) {
+        ShowHelpPage(name, Opener);
+        if (QWidget* page = QApplication::activeModalWidget())
+            if (auto* area = page->findChild<QTextBrowser*>())
+                Document = area->document();
+    }
+};
+
 } // namespace
 
 class HelpDocumentsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void quotedTexts_data();
     void quotedTexts();
     void boldRuns_data();
@@ -154,7 +174,14 @@ private slots:
     void cornerDivision();
     void taskSheet_data();
     void taskSheet();
+    void carriedFaces_data();
+    void carriedFaces();
 };
+
+void HelpDocumentsTest::initTestCase() {
+    QuietOffscreenWarnings();
+    InstallFonts();
+}
 
 void HelpDocumentsTest::quotedTexts_data() {
     QTest::addColumn<QString>("page");
@@ -771,6 +798,31 @@ void HelpDocumentsTest::taskSheet() {
     QVERIFY2(item.contains(text), qPrintable(item));
     if (problem == 15)
         QVERIFY(!item.endsWith(u'?'));
+}
+
+void HelpDocumentsTest::carriedFaces_data() {
+    QTest::addColumn<QString>("page");
+    for (const HelpPage& page : HelpPages())
+        QTest::newRow(qPrintable(page.FormName.toString())) << page.FormName.toString();
+}
+
+// Every stretch of every page is set in the Times-metric serif the program carries: the family the pages
+// ask for leads there, and no style is used that the program does not carry.
+void HelpDocumentsTest::carriedFaces() {
+    QFETCH(QString, page);
+    const ShownPage shown(page);
+    QVERIFY(shown.Document);
+    QStringList strangers;
+    for (QTextBlock block = shown.Document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            // A blank draws nothing, such as the line end after </html> that some pages end in.
+            if (it.fragment().text().trimmed().isEmpty())
+                continue;
+            const QFont font = it.fragment().charFormat().font().resolve(shown.Document->defaultFont());
+            if (!CarriedFace(font).startsWith(u"LiberationSerif-"))
+                strangers << it.fragment().text() + u": "_s + font.toString();
+        }
+    QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(u'\n')));
 }
 
 QTEST_MAIN(HelpDocumentsTest)
