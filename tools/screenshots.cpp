@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     if (arguments.size() < 2)
         return 2;
     const QDir output(arguments[1]);
-    QDir().mkpath(output.path());
+    if (!QDir().mkpath(output.path()))
+        return 2;
     QStringList windows = arguments.mid(2);
     if (windows.isEmpty()) {
         for (const HelpPage& page : HelpPages())
