@@ -3,10 +3,7 @@
 #include "Offscreen.h"
 #include "ScriptedRandom.h"
 #include "drill/DrillWindow.h"
-#include "menu/WindowSwitcher.h"
-#include "platform/core/Clock.h"
-#include "platform/core/RandomUnit.h"
-#include "platform/widgets/Desktop.h"
+#include "menu/TrainerRun.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,17 +15,9 @@
 #include <optional>
 
 // The program's windows as a pupil meets them, reached by object name.
-struct Trainer {
-    // A fixed clock makes the tasks, and so any failing step, the same in every run.
-    PlatformRandom Units;
-    FixedClock Clocks;
-    RandomSource Random{Units, Clocks};
-    WindowSwitcher Switcher{Random};
-
-    Trainer() {
-        QuietOffscreenWarnings();
-        PrepareDesktop();
-    }
+// A fixed clock makes the tasks, and so any failing step, the same in every run.
+struct Trainer : TrainerRunOn<FixedClock> {
+    Trainer() { QuietOffscreenWarnings(); }
     ~Trainer() {
         QApplication::closeAllWindows();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

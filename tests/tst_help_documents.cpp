@@ -1,9 +1,16 @@
 // The help pages and the task sheet as the help windows load them: their fixed texts, where they are
-// bold, and the arithmetic of every worked example, recomputed here and looked up in the page.
+// bold, and the arithmetic of every worked example, recomputed here and looked up in the page; and, as the
+// windows lay them out, the details of their setting that a change of the page or of its fonts can spoil.
+#include "FontTesting.h"
+#include "WindowTesting.h"
+#include "help/HelpPages.h"
+#include "help/HelpWindow.h"
 #include "help/PageDocument.h"
 #include "numerals/ToBaseText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -123,12 +130,45 @@ std::int64_t Value(const QString& digits, int base) {
     return ok ? value : -1;
 }
 
+// A page as its window shows it: laid out at the window's width in the program's fonts.
+struct ShownPage {
+    QWidget Opener;
+    QTextDocument* Document = nullptr;
+
+    explicit ShownPage(const QString& name) {
+        ShowHelpPage(name, Opener);
+        if (QWidget* page = QApplication::activeModalWidget())
+            if (auto* area = page->findChild<QTextBrowser*>())
+                Document = area->document();
+    }
+};
+
+// The tables of a frame and of the frames within it.
+void CollectTables(QTextFrame* frame, QList<QTextTable*>& tables) {
+    if (auto* table = qobject_cast<QTextTable*>(frame))
+        tables << table;
+    for (QTextFrame* child : frame->childFrames())
+        CollectTables(child, tables);
+}
+
+// A worked example's cell that holds one decimal digit (or the underscore that holds an empty place) on the
+// line, not a base written below it.
+bool IsDecimalDigitCell(const QTextTableCell& cell) {
+    const QTextBlock block = cell.firstCursorPosition().block();
+    const QString text = block.text();
+    if (text.size() != 1 || !(text[0].isDigit() || text[0] == u'_'))
+        return false;
+    const auto alignment = block.begin().fragment().charFormat().verticalAlignment();
+    return alignment != QTextCharFormat::AlignSubScript && alignment != QTextCharFormat::AlignSuperScript;
+}
+
 } // namespace
 
 class HelpDocumentsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void quotedTexts_data();
     void quotedTexts();
     void boldRuns_data();
@@ -153,7 +193,18 @@ private slots:
     void taskSheet();
     void sharedStyleSheet_data();
     void sharedStyleSheet();
+    void carriedFaces_data();
+    void carriedFaces();
+    void keptOnOneLine_data();
+    void keptOnOneLine();
+    void digitColumns_data();
+    void digitColumns();
 };
+
+void HelpDocumentsTest::initTestCase() {
+    QuietOffscreenWarnings();
+    PrepareDesktop();
+}
 
 void HelpDocumentsTest::quotedTexts_data() {
     QTest::addColumn<QString>("page");
@@ -806,6 +857,93 @@ void HelpDocumentsTest::sharedStyleSheet() {
     QTextTable* table = cursor.currentTable();
     QVERIFY(table);
     QCOMPARE(table->cellAt(cursor).format().toTableCellFormat().leftPadding(), space);
+}
+
+void HelpDocumentsTest::carriedFaces_data() {
+    QTest::addColumn<QString>("page");
+    for (const HelpPage& page : HelpPages())
+        QTest::newRow(qPrintable(page.FormName.toString())) << page.FormName.toString();
+}
+
+// Every stretch of every page is set in the Times-metric serif the program carries: the family the pages
+// ask for leads there, and no style is used that the program does not carry.
+void HelpDocumentsTest::carriedFaces() {
+    QFETCH(QString, page);
+    const ShownPage shown(page);
+    QVERIFY(shown.Document);
+    QStringList strangers;
+    for (QTextBlock block = shown.Document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            // A blank draws nothing, such as the line end after </html> that some pages end in.
+            if (it.fragment().text().trimmed().isEmpty())
+                continue;
+            const QFont font = it.fragment().charFormat().font().resolve(shown.Document->defaultFont());
+            if (!CarriedFace(font).startsWith(u"LiberationSerif-"))
+                strangers << it.fragment().text() + u": "_s + font.toString();
+        }
+    QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(u'\n')));
+}
+
+void HelpDocumentsTest::keptOnOneLine_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("h1 t -ичной") << u"h1"_s << u"t -ичной"_s;
+}
+
+void HelpDocumentsTest::keptOnOneLine() {
+    QFETCH(QString, page);
+    QFETCH(QString, phrase);
+    const ShownPage shown(page);
+    QVERIFY(shown.Document);
+    shown.Document->size();
+    for (QTextBlock block = shown.Document->begin(); block.isValid(); block = block.next()) {
+        const qsizetype start = block.text().replace(QChar::Nbsp, u' ').indexOf(phrase);
+        if (start < 0)
+            continue;
+        const QTextLayout* layout = block.layout();
+        QCOMPARE(layout->lineForTextPosition(static_cast<int>(start + phrase.size() - 1)).lineNumber(),
+                 layout->lineForTextPosition(static_cast<int>(start)).lineNumber());
+        return;
+    }
+    QFAIL("phrase not on the page");
+}
+
+void HelpDocumentsTest::digitColumns_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("h7") << u"h7"_s;
+    QTest::newRow("h8") << u"h8"_s;
+}
+
+// One digit a cell keeps the columns of a worked example; each column is as wide as its widest digit, so
+// that a base-16 number reads as tight as a base-2 one. A fixed cell width wider than the decimal digits
+// would set the columns that hold only them apart from those of the other examples.
+void HelpDocumentsTest::digitColumns() {
+    QFETCH(QString, page);
+    const ShownPage shown(page);
+    QVERIFY(shown.Document);
+    QAbstractTextDocumentLayout* layout = shown.Document->documentLayout();
+    QList<QTextTable*> tables;
+    CollectTables(shown.Document->rootFrame(), tables);
+    QMap<qreal, QStringList> columnsByWidth;
+    for (QTextTable* table : std::as_const(tables)) {
+        for (int column = 0; column < table->columns(); ++column) {
+            bool digitsOnly = true;
+            qreal width = 0;
+            QString digits;
+            for (int row = 0; row < table->rows(); ++row) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                const QTextBlock block = cell.firstCursorPosition().block();
+                width = std::max(width, layout->blockBoundingRect(block).width());
+                if (IsDecimalDigitCell(cell))
+                    digits += block.text();
+                else if (!block.text().isEmpty())
+                    digitsOnly = false;
+            }
+            if (digitsOnly && !digits.isEmpty())
+                columnsByWidth[width] << digits;
+        }
+    }
+    QVERIFY2(columnsByWidth.size() == 1, qPrintable(QDebug::toString(columnsByWidth)));
 }
 
 QTEST_MAIN(HelpDocumentsTest)

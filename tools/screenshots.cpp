@@ -1,5 +1,7 @@
 // Takes pictures of the main menu, the help pages and the drill windows with a task posed, to check by eye
-// that every text fits its box. Usage: screenshots OUTPUT_FOLDER [FormName ...]
+// that every text fits its box. The tasks come from a fixed clock, so two runs, say under two font
+// configurations, give pictures that compare pixel by pixel. Usage: screenshots OUTPUT_FOLDER [FormName ...]
+#include "ScriptedRandom.h"
 #include "drill/DrillWindow.h"
 #include "help/HelpWindow.h"
 #include "menu/TrainerRun.h"
@@ -17,7 +19,8 @@ int main(int argc, char* argv[]) {
     if (arguments.size() < 2)
         return 2;
     const QDir output(arguments[1]);
-    QDir().mkpath(output.path());
+    if (!QDir().mkpath(output.path()))
+        return 2;
     QStringList windows = arguments.mid(2);
     if (windows.isEmpty()) {
         for (const HelpPage& page : HelpPages())
@@ -40,7 +43,7 @@ int main(int argc, char* argv[]) {
         }
     };
 
-    TrainerRun run;
+    TrainerRunOn<FixedClock> run;
     WindowSwitcher& switcher = run.Switcher;
     switcher.ShowMenu();
     QApplication::processEvents();

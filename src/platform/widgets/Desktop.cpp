@@ -22,7 +22,7 @@ QAccessibleInterface* PlainWindowAccessible(const QString& ClassName, QObject* O
 } // namespace
 
 void PrepareDesktop() {
-    InstallFontSubstitutions();
+    InstallFonts();
     // Once per run, however many times it is readied; the translation is compiled in.
     static QTranslator qtTexts;
     [[maybe_unused]] static const bool installed = [] {

@@ -4,8 +4,10 @@
 
 #include <QFont>
 
-// Maps the families the windows and pages were drawn with to installed fonts of close metrics.
-void InstallFontSubstitutions();
+// Registers the faces that travel with the program, Liberation Sans and Liberation Serif, and makes the
+// windows and pages use them, so that every text fits its box whatever fonts the machine has. Call it once,
+// after the application object and before any window.
+void InstallFonts();
 
 // The font that a FontSpec names.
 QFont WindowFont(const FontSpec& Font = DialogFont);

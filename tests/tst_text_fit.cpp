@@ -1,0 +1,141 @@
+// Every text of the main menu and of the drill windows fits its box (labels, buttons and the menu bar) and
+// is drawn in a face the program carries. CTest runs it twice, once under the machine's fonts and once under
+// a font configuration with none of the faces the boxes were drawn for.
+#include "FontTesting.h"
+#include "WindowTesting.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Where the text falls against where it may go, for the report of a text that does not fit.
+QString Overflow(const QWidget& control, const QString& text, const QRect& room, const QRect& needed) {
+    return u"%1 \"%2\": needs %3x%4, has %5x%6"_s.arg(control.objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The pixels a copy of the label darkens when painted in a box of the given height.
+qsizetype Ink(const QLabel& label, int height) {
+    QLabel copy(label.text());
+    copy.setFont(label.font());
+    copy.setAlignment(label.alignment());
+    copy.setWordWrap(label.wordWrap());
+    copy.setMargin(label.margin());
+    copy.setIndent(label.indent());
+    copy.resize(label.width(), height);
+    QImage image(copy.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    copy.render(&image, {}, {}, QWidget::DrawChildren);
+    qsizetype dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.pixel(x, y) != qRgb(255, 255, 255);
+    return dark;
+}
+
+// Across, the text's lines as QLabel breaks them must fit the width. Down, what matters is what is seen: a
+// box lower than the line box is fine while no ink is cut, as with "+" in a box a fraction of a pixel
+// lower than its font's line; a word wrapped onto a line below the box, or the foot of an "р", is cut.
+void CheckLabel(const QLabel& label, QStringList& overflows) {
+    if (label.text().isEmpty())
+        return;
+    const int margin = label.margin();
+    const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label.fontMetrics().boundingRect(room, flags, label.text());
+    const int taller = label.height() + 2 * label.fontMetrics().lineSpacing();
+    if (needed.left() < room.left() || needed.right() > room.right() ||
+        Ink(label, label.height()) != Ink(label, taller))
+        overflows << Overflow(label, label.text(), room, needed);
+}
+
+void CheckButton(const QPushButton& button, QStringList& overflows) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect needed =
+        button.fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button.text());
+    if (!room.contains(needed))
+        overflows << Overflow(button, button.text(), room, needed);
+}
+
+// A caption that does not fit is moved into the bar's overflow menu, behind its extension button.
+void CheckMenuBar(const QMenuBar& bar, QStringList& overflows) {
+    const auto* extension = bar.findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
+    if (extension && extension->isVisible())
+        overflows << u"menu bar: overflow menu shown"_s;
+    for (QAction* action : bar.actions()) {
+        const QRect place = bar.actionGeometry(action);
+        if (place.isEmpty() || !bar.rect().contains(place))
+            overflows << Overflow(bar, action->text(), bar.rect(), place);
+    }
+}
+
+// Every control's font: labels, buttons, the answer box, the menu bar and its menus. All are drawn in the
+// carried Arial-metric sans.
+QStringList FacesNotCarried(const QWidget& window) {
+    QStringList strangers;
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        if (!CarriedFace(control->font()).startsWith(u"LiberationSans-"))
+            strangers << control->objectName() + u": "_s + control->font().toString();
+    return strangers;
+}
+
+// Each text that does not fit, then each control drawn in a face of the machine's.
+QStringList Faults(const QWidget& window) {
+    QStringList faults;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        CheckLabel(*label, faults);
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        CheckButton(*button, faults);
+    CheckMenuBar(*qobject_cast<const QMainWindow*>(&window)->menuBar(), faults);
+    return faults + FacesNotCarried(window);
+}
+
+} // namespace
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainMenu() {
+        Trainer trainer;
+        trainer.Switcher.ShowMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(trainer.Window()));
+        const QStringList faults = Faults(*trainer.Window());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void drillWindow_data() {
+        QTest::addColumn<QString>("formName");
+        for (const Exercise& row : Exercises())
+            QTest::newRow(qPrintable(row.FormName.toString())) << row.FormName.toString();
+    }
+
+    // With a task posed and both marks shown, as a pupil who erred and then answered right sees it; the
+    // other controls are measured too, shown or hidden, since each is shown at some step.
+    void drillWindow() {
+        QFETCH(QString, formName);
+        Trainer trainer;
+        DrillWindow* drill = trainer.Open(formName);
+        QVERIFY(drill);
+        trainer.Click("Command2");
+        trainer.Answer(u"?"_s);
+        trainer.Answer(trainer.Expected());
+        QVERIFY(trainer.Shown("Label5") && trainer.Shown("Label6"));
+        const QStringList faults = Faults(*drill);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "tst_text_fit.moc"
