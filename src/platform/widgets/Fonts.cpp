@@ -22,9 +22,6 @@ void InstallFonts() {
     for (QDirIterator face(QStringLiteral(":/fonts")); face.hasNext();)
         if (QFontDatabase::addApplicationFontFromData(QResource(face.next()).uncompressedData()) < 0)
             qWarning("cannot register the font %s", qUtf8Printable(face.filePath()));
-    // The pages ask for the family they were written in; Liberation Serif has its metrics. Qt tries this
-    // before fontconfig's choice for a family the machine lacks.
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QApplication::setFont(WindowFont());
 }
 
