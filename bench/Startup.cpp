@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -24,8 +25,8 @@ namespace {
     std::exit(2);
 }
 
-// Runs the program with an optional argument and returns the number on the line it prints under the key.
-double RunOnce(const char* program, const char* argument, const char* key, std::int64_t& spawnedAt) {
+// Runs the program with an optional argument and returns what it prints.
+std::string RunOnce(const char* program, const char* argument, std::int64_t& spawnedAt) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         Fail("pipe: " + std::string(std::strerror(errno)));
@@ -58,23 +59,42 @@ double RunOnce(const char* program, const char* argument, const char* key, std::
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         Fail(std::string(program) + " failed");
+    return output;
+}
 
+// The number on the line that a program printed under the key; nothing when it printed no such line.
+std::optional<double> NumberAfter(const std::string& output, const char* key) {
     const std::string prefix = std::string(key) + " ";
     const std::size_t at = output.find(prefix);
     if (at == std::string::npos)
-        Fail(std::string(program) + " printed no '" + key + "' line");
+        return std::nullopt;
     return std::strtod(output.c_str() + at + prefix.size(), nullptr);
 }
 
-double StartMilliseconds(const char* program) {
+double Required(const std::string& output, const char* program, const char* key) {
+    const std::optional<double> number = NumberAfter(output, key);
+    if (!number)
+        Fail(std::string(program) + " printed no '" + key + "' line");
+    return *number;
+}
+
+struct Start {
+    double Milliseconds;
+    std::optional<double> ReadiedMilliseconds; // the trainer's readying of the desktop, within the start
+};
+
+Start StartOnce(const char* program) {
     std::int64_t spawnedAt = 0;
-    const double shownAt = RunOnce(program, nullptr, "shown", spawnedAt);
-    return (shownAt - static_cast<double>(spawnedAt)) / 1e6;
+    const std::string output = RunOnce(program, nullptr, spawnedAt);
+    const double shownAt = Required(output, program, "shown");
+    const std::optional<double> readied = NumberAfter(output, "readied");
+    return {(shownAt - static_cast<double>(spawnedAt)) / 1e6,
+            readied ? std::optional(*readied / 1e6) : std::nullopt};
 }
 
 double PeakKibibytes(const char* program) {
     std::int64_t spawnedAt = 0;
-    return RunOnce(program, "--peak", "peak", spawnedAt);
+    return Required(RunOnce(program, "--peak", spawnedAt), program, "peak");
 }
 
 } // namespace
@@ -101,18 +121,24 @@ int main(int argc, char* argv[]) {
 
     // The first starts fill the page cache and the font cache; they are not counted.
     for (int i = 0; i < 3; ++i) {
-        StartMilliseconds(trainer);
-        StartMilliseconds(bare);
+        StartOnce(trainer);
+        StartOnce(bare);
     }
     // Interleaved, each taking the lead in turn, so that a drift of the machine falls on both alike.
-    std::vector<double> trainerTimes, bareTimes;
+    std::vector<double> trainerTimes, bareTimes, readyingTimes;
+    const auto startTrainer = [&] {
+        const Start start = StartOnce(trainer);
+        trainerTimes.push_back(start.Milliseconds);
+        if (start.ReadiedMilliseconds)
+            readyingTimes.push_back(*start.ReadiedMilliseconds);
+    };
     for (int i = 0; i < runs; ++i) {
         if (i % 2 == 0) {
-            trainerTimes.push_back(StartMilliseconds(trainer));
-            bareTimes.push_back(StartMilliseconds(bare));
+            startTrainer();
+            bareTimes.push_back(StartOnce(bare).Milliseconds);
         } else {
-            bareTimes.push_back(StartMilliseconds(bare));
-            trainerTimes.push_back(StartMilliseconds(trainer));
+            bareTimes.push_back(StartOnce(bare).Milliseconds);
+            startTrainer();
         }
     }
     const double trainerMedian = Median(trainerTimes);
@@ -124,6 +150,9 @@ int main(int argc, char* argv[]) {
                 *std::min_element(bareTimes.begin(), bareTimes.end()));
     ReportFigure(("start-up to menu shown, " + label + " (x bare)").c_str(), trainerMedian / bareMedian, "x",
                  1.2);
+    if (!readyingTimes.empty())
+        ReportFigure(("fonts and Qt's texts readied at start-up, " + label).c_str(), Median(readyingTimes),
+                     "ms", 5);
 
     if (peakRuns > 0) {
         std::vector<double> trainerPeaks, barePeaks;
