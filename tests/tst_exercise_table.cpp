@@ -84,20 +84,15 @@ private slots:
         // Label10 is left out: its box runs wider than its text, and del16's larger task number stands in
         // the empty end of it.
         std::vector<std::pair<const char*, QRect>> controls{
-            {"Command1", rect(places.Check)},
-            {"Command2", rect(places.Next)},
-            {"Command3", rect(places.Result)},
-            {"Command4", rect(places.Back)},
-            {"Label1", rect(places.TaskNumber)},
-            {"Label5", rect(places.RightMark)},
-            {"Label6", rect(places.WrongMark)},
-            {"Label11", QRect(task.GivenLeft, task.Top, task.GivenWidth, 375)},
-            {"Label12", QRect(task.EqualsLeft, task.Top, 255, 375)},
-            {"Text3", rect(task.Answer)},
+            {"Command1", rect(places.Check)},    {"Command2", rect(places.Next)},
+            {"Command3", rect(places.Result)},   {"Command4", rect(places.Back)},
+            {"Label1", rect(places.TaskNumber)}, {"Label5", rect(places.RightMark)},
+            {"Label6", rect(places.WrongMark)},  {"Label11", rect(places.Given)},
+            {"Label12", rect(places.Equals)},    {"Text3", rect(task.Answer)},
         };
         if (row.Kind == ExerciseKind::Arithmetic) {
             controls.emplace_back("Label13", rect(places.Sign));
-            controls.emplace_back("Label14", QRect(task.SecondLeft, task.Top, task.SecondWidth, 375));
+            controls.emplace_back("Label14", rect(places.Second));
         }
         const QRect client(0, 0, row.ClientSize.Width, row.ClientSize.Height);
         for (auto one = controls.begin(); one != controls.end(); ++one) {

@@ -97,7 +97,7 @@ void DrillWindow::BuildControls() {
     WrongMark = AddLabel(*client, QStringLiteral("Label6"), QStringLiteral("ошиблись  "), places.WrongMark,
                          WindowFont({.Points = TaskRowPoints, .Bold = true}), false);
 
-    BuildTaskRow(*client, places.Sign);
+    BuildTaskRow(*client, places);
 
     if (Settings.EscChecks) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -108,24 +108,23 @@ void DrillWindow::BuildControls() {
     }
 }
 
-void DrillWindow::BuildTaskRow(QWidget& client, const TwipsRect& signPlace) {
+void DrillWindow::BuildTaskRow(QWidget& client, const WindowPlaces& places) {
     const TaskRowLayout& row = Settings.Row;
     const QFont rowFont = WindowFont({.Points = TaskRowPoints});
-    Label11 = AddLabel(client, QStringLiteral("Label11"), QStringLiteral("Label11"),
-                       {row.GivenLeft, row.Top, row.GivenWidth, 375}, rowFont, false);
-    Label12 = AddLabel(client, QStringLiteral("Label12"), QStringLiteral("="),
-                       {row.EqualsLeft, row.Top, 255, 375}, rowFont, false);
+    Label11 =
+        AddLabel(client, QStringLiteral("Label11"), QStringLiteral("Label11"), places.Given, rowFont, false);
+    Label12 = AddLabel(client, QStringLiteral("Label12"), QStringLiteral("="), places.Equals, rowFont, false);
     if (Settings.Kind == ExerciseKind::FractionConversion) {
         AddLabel(client, QStringLiteral("Label8"), QStringLiteral(" вводить три знака после запятой"),
                  Settings.InstructionPlace, WindowFont());
         AddLabel(client, QStringLiteral("Label3"), QStringLiteral("0,"), Settings.ZeroCommaPlace, rowFont);
     }
     if (Settings.Kind == ExerciseKind::Arithmetic) {
-        Label13 = AddLabel(client, QStringLiteral("Label13"), Settings.OperationSign.toString(), signPlace,
+        Label13 = AddLabel(client, QStringLiteral("Label13"), Settings.OperationSign.toString(), places.Sign,
                            WindowFont(Settings.SignFont), false);
         Label13->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        Label14 = AddLabel(client, QStringLiteral("Label14"), QStringLiteral("Label14"),
-                           {row.SecondLeft, row.Top, row.SecondWidth, 375}, rowFont);
+        Label14 =
+            AddLabel(client, QStringLiteral("Label14"), QStringLiteral("Label14"), places.Second, rowFont);
     }
 
     Text3 = new QLineEdit(&client);

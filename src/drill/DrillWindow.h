@@ -34,7 +34,7 @@ public:
 
 private:
     void BuildControls();
-    void BuildTaskRow(QWidget& client, const TwipsRect& signPlace);
+    void BuildTaskRow(QWidget& client, const WindowPlaces& places);
     void SetTabOrder();
     void Form_Load();
 

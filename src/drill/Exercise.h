@@ -93,5 +93,9 @@ struct WindowPlaces {
     TwipsRect RightMark{120, 1320, 1815, 495};
     TwipsRect WrongMark{120, 1920, 1455, 495};
     TwipsRect Sign{}; // Label13, arithmetic only
+    // The task row's numbers and its equals sign, as high as a line of the row's font needs at most.
+    TwipsRect Given{};  // Label11
+    TwipsRect Second{}; // Label14, arithmetic only
+    TwipsRect Equals{}; // Label12
 };
 WindowPlaces PlacesFor(const Exercise& Settings);

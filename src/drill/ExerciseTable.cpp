@@ -506,7 +506,10 @@ WindowPlaces PlacesFor(const Exercise& Settings) {
     places.Back.Height = Settings.BackSize.Height;
     if (Settings.TaskNumberPlace.Width > 0)
         places.TaskNumber = Settings.TaskNumberPlace;
-    places.Sign =
-        Settings.SignPlace.Width > 0 ? Settings.SignPlace : TwipsRect{1440, Settings.Row.Top, 255, 255};
+    const TaskRowLayout& row = Settings.Row;
+    places.Sign = Settings.SignPlace.Width > 0 ? Settings.SignPlace : TwipsRect{1440, row.Top, 255, 255};
+    places.Given = {row.GivenLeft, row.Top, row.GivenWidth, 375};
+    places.Second = {row.SecondLeft, row.Top, row.SecondWidth, 375};
+    places.Equals = {row.EqualsLeft, row.Top, 255, 375};
     return places;
 }

@@ -22,10 +22,10 @@ QAccessibleInterface* PlainWindowAccessible(const QString& ClassName, QObject* O
 } // namespace
 
 void PrepareDesktop() {
-    InstallFonts();
     // Once per run, however many times it is readied; the translation is compiled in.
     static QTranslator qtTexts;
     [[maybe_unused]] static const bool installed = [] {
+        InstallFonts();
         QAccessible::installFactory(PlainWindowAccessible);
         return qtTexts.load(QStringLiteral(":/translations/qtbase_ru.qm")) &&
                QCoreApplication::installTranslator(&qtTexts);
