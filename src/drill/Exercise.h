@@ -2,7 +2,7 @@
 
 #include "drill/AnswerRule.h"
 #include "platform/core/Clock.h"
-#include "platform/core/FontSpec.h"
+#include "platform/core/FontStyle.h"
 #include "platform/core/Twips.h"
 #include "tasks/RandomSource.h"
 

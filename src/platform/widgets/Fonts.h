@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/FontSpec.h"
+#include "platform/core/FontStyle.h"
 
 #include <QFont>
 
