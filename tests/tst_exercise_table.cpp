@@ -1,3 +1,4 @@
+#include "RowPerWindow.h"
 #include "drill/Exercise.h"
 #include "drill/MakeGenerator.h"
 #include "platform/core/Clock.h"
@@ -68,11 +69,7 @@ private slots:
         QCOMPARE(arithmetic, 12);
     }
 
-    void placesKeepInsideTheWindowAndClearOfEachOther_data() {
-        QTest::addColumn<QString>("formName");
-        for (const Exercise& row : Exercises())
-            QTest::newRow(qPrintable(row.FormName.toString())) << row.FormName.toString();
-    }
+    void placesKeepInsideTheWindowAndClearOfEachOther_data() { AddRowPerWindow("formName", Exercises()); }
     void placesKeepInsideTheWindowAndClearOfEachOther() {
         QFETCH(QString, formName);
         const Exercise& row = *FindExercise(formName);

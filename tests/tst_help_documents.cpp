@@ -2,6 +2,7 @@
 // bold, and the arithmetic of every worked example, recomputed here and looked up in the page; and, as the
 // windows lay them out, the details of their setting that a change of the page or of its fonts can spoil.
 #include "FontTesting.h"
+#include "RowPerWindow.h"
 #include "WindowTesting.h"
 #include "help/HelpPages.h"
 #include "help/HelpWindow.h"
@@ -860,9 +861,7 @@ void HelpDocumentsTest::sharedStyleSheet() {
 }
 
 void HelpDocumentsTest::carriedFaces_data() {
-    QTest::addColumn<QString>("page");
-    for (const HelpPage& page : HelpPages())
-        QTest::newRow(qPrintable(page.FormName.toString())) << page.FormName.toString();
+    AddRowPerWindow("page", HelpPages());
 }
 
 // Every stretch of every page is set in the Times-metric serif the program carries: the family the pages

@@ -2,6 +2,7 @@
 // is drawn in a face the program carries. CTest runs it twice, once under the machine's fonts and once under
 // a font configuration with none of the faces the boxes were drawn for.
 #include "FontTesting.h"
+#include "RowPerWindow.h"
 #include "WindowTesting.h"
 
 #include <QMainWindow>
@@ -115,11 +116,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
-    void drillWindow_data() {
-        QTest::addColumn<QString>("formName");
-        for (const Exercise& row : Exercises())
-            QTest::newRow(qPrintable(row.FormName.toString())) << row.FormName.toString();
-    }
+    void drillWindow_data() { AddRowPerWindow("formName", Exercises()); }
 
     // With a task posed and both marks shown, as a pupil who erred and then answered right sees it; the
     // other controls are measured too, shown or hidden, since each is shown at some step.
