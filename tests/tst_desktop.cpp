@@ -1,5 +1,8 @@
-// The trainer on a desktop: what assistive technology is told of every window, Qt's own texts in Russian
-// whatever the system's language, and a result box wide enough for a window manager to show its title.
+// The trainer on a desktop: what assistive technology is told of every window and of the answer box, Qt's
+// own texts in Russian whatever the system's language, a result box wide enough for a window manager to show
+// its title, the windows named and drawn after the desktop entry, and double clicks that press nothing on
+// the window they open.
+#include "RowPerWindow.h"
 #include "WindowTesting.h"
 #include "help/HelpWindow.h"
 
@@ -7,6 +10,8 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyleHints>
+#include <QWindow>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,6 +29,42 @@ Exposed ExposedAs(QWidget* window) {
         return {};
     return {accessible->role(), accessible->text(QAccessible::Name)};
 }
+
+// The pointer's events as the windowing system hands them to Qt, which makes a double click of a second
+// press soon after a first; each goes to the window under the pointer at the time.
+class Pointer {
+public:
+    explicit Pointer(QPoint global)
+        : Global(global) {}
+    void Press(QWidget& window, int afterMilliseconds) {
+        Send(window, afterMilliseconds, QEvent::MouseButtonPress);
+    }
+    void Release(QWidget& window, int afterMilliseconds) {
+        Send(window, afterMilliseconds, QEvent::MouseButtonRelease);
+    }
+    void Click(QWidget& window, int afterMilliseconds, int heldMilliseconds = 40) {
+        QPointer<QWidget> shown = &window;
+        Press(window, afterMilliseconds);
+        if (shown)
+            Release(*shown, heldMilliseconds);
+    }
+
+private:
+    void Send(QWidget& window, int afterMilliseconds, QEvent::Type type) {
+        Time += afterMilliseconds;
+        QWindow* handle = window.windowHandle();
+        QVERIFY(handle);
+        const bool pressed = type == QEvent::MouseButtonPress;
+        qt_handleMouseEvent(handle, handle->mapFromGlobal(Global), Global,
+                            pressed ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, type, Qt::NoModifier,
+                            static_cast<int>(Time));
+        QApplication::processEvents();
+    }
+
+    QPoint Global;
+    // Far from any click the tests made before.
+    qint64 Time = 1'000'000'000;
+};
 
 } // namespace
 
@@ -92,6 +133,100 @@ private slots:
         const int threeButtons = 3 * 24;
         QVERIFY2(width >= QFontMetrics(titleFont).horizontalAdvance(title) + threeButtons,
                  qPrintable(QString::number(width)));
+    }
+
+    // The answer box is named by the heading that says what to type into it: the answer's heading, or in the
+    // arithmetic windows the one heading over the whole task row.
+    void answerBoxIsNamedByItsHeading_data() {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("heading");
+        const std::pair<const char*, QString> headings[]{
+            {"f102", u"число в 2 с.с"_s},
+            {"f108", u"число в 8 с.с "_s},
+            {"f1016", u"число в 16 с.с"_s},
+            {"f210", u"число в 10 с.с"_s},
+            {"f810", u"число в 10 с.с "_s},
+            {"f1610", u"число в 10 с.с"_s},
+            {"f28", u"число в 8с.с"_s},
+            {"f216", u"число в 16 с.с"_s},
+            {"f82", u"число в 2 с.с "_s},
+            {"f162", u"число в 2 с.с"_s},
+            {"f816", u"число в 16 с.с "_s},
+            {"f168", u"число в 8 с.с "_s},
+            {"DR102", u"дробная часть числа в 2 с.с  "_s},
+            {"dr108", u"дробная часть числа в 8 с.с  "_s},
+            {"dr1016", u"дробная часть числа в 16 с.с  "_s},
+            {"sl2", u"числа в 2 с.с "_s},
+            {"vich2", u"числа в 2 с.с "_s},
+            {"ym2", u"числа в 2 системе счисления"_s},
+            {"del2", u"числа в 2 с.с "_s},
+            {"sl8", u"числа в 8 системе счисления"_s},
+            {"vi8", u"числа в 8 системе счисления"_s},
+            {"ym8", u"числа в 8 системе счисления"_s},
+            {"del8", u"числа в 8 системе счисления"_s},
+            {"sl16", u"числа в 16 системе счисления"_s},
+            {"vi16", u"числа в 16 системе счисления"_s},
+            {"ym16", u"числа в 16 системе счисления"_s},
+            {"del16", u"числа в 16 системе счисления"_s},
+        };
+        for (const auto& [formName, heading] : headings)
+            QTest::newRow(formName) << QString::fromLatin1(formName) << heading;
+    }
+    void answerBoxIsNamedByItsHeading() {
+        QFETCH(QString, formName);
+        QFETCH(QString, heading);
+        Trainer trainer;
+        QVERIFY(trainer.Open(formName));
+        trainer.Click("Command2");
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(trainer.AnswerBox());
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), heading);
+    }
+
+    // Docks and task bars find the installed launcher, with its icon, by the desktop entry that the windows
+    // name; on X11 by the windows' class, which Qt takes from the application's name.
+    void windowsNameTheirDesktopEntry() {
+        Trainer trainer;
+        trainer.Switcher.ShowMenu();
+        QCOMPARE(QGuiApplication::desktopFileName(), u"org.numeraltrainer.Trainer"_s);
+        QCOMPARE(QCoreApplication::applicationName(), u"org.numeraltrainer.Trainer"_s);
+        const QIcon icon = trainer.Window()->windowIcon();
+        for (const int size : {16, 32, 48, 256})
+            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
+        // The launcher's icon, not a blank square: its blue tile fills the middle.
+        QCOMPARE(icon.pixmap(32).toImage().pixelColor(16, 16).name(), u"#2f5f9e"_s);
+    }
+
+    // The second click of a double click on a drill window's back button lands where the main menu, shown
+    // centred in the drill window's place, may have "завершение работы": it presses nothing there.
+    void doubleClickOnTheBackButtonLeavesTheMenuOpen_data() { AddRowPerWindow("formName", Exercises()); }
+    void doubleClickOnTheBackButtonLeavesTheMenuOpen() {
+        QFETCH(QString, formName);
+        Trainer trainer;
+        QVERIFY(trainer.Open(formName));
+        QPushButton* back = trainer.Button("Command4");
+        Pointer pointer(back->mapToGlobal(back->rect().center()));
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        pointer.Click(*trainer.Window(), 0);
+        QVERIFY(trainer.Window() && trainer.Window()->objectName() == u"Form1");
+        pointer.Click(*trainer.Window(), interval / 4);
+        QVERIFY(trainer.Window() && trainer.Window()->isVisible());
+        QCOMPARE(trainer.Window()->objectName(), u"Form1"_s);
+    }
+
+    // A click on "завершение работы" made as a click of its own ends the program at once, however soon
+    // after the switch to the menu.
+    void aClickOfItsOwnOnTheEndButtonEnds() {
+        Trainer trainer;
+        QVERIFY(trainer.Open(u"f108"));
+        QPushButton* back = trainer.Button("Command4");
+        Pointer(back->mapToGlobal(back->rect().center())).Click(*trainer.Window(), 0);
+        QPushButton* end = trainer.Button("Command3");
+        QVERIFY(end && end->text() == u"завершение работы");
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        Pointer(end->mapToGlobal(end->rect().center())).Click(*trainer.Window(), interval + 1);
+        QVERIFY(!trainer.Window() || !trainer.Window()->isVisible());
     }
 
     // The answer box's own menu is Qt's; under any system language it reads Russian, while numbers keep the

@@ -1,13 +1,14 @@
 // Every text of the main menu and of the drill windows fits its box (labels, buttons and the menu bar) and
-// is drawn in a face the program carries. CTest runs it twice, once under the machine's fonts and once under
-// a font configuration with none of the faces the boxes were drawn for.
+// is drawn in a face the program carries, under every widget style the machine has, as desktops give one
+// to every program. CTest runs it twice, once under the machine's fonts and once under a font configuration
+// with none of the faces the boxes were drawn for.
 #include "FontTesting.h"
 #include "RowPerWindow.h"
 #include "WindowTesting.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,15 +59,37 @@ void CheckLabel(const QLabel& label, QStringList& overflows) {
         overflows << Overflow(label, label.text(), room, needed);
 }
 
+// The pixels a button's caption changes when a copy of the button is painted at the given size. Each style
+// draws captions in a box of its own, so what counts is what shows; a copy larger by an even number of
+// pixels keeps a centred caption on the same pixel grid.
+qsizetype CaptionInk(const QPushButton& button, QSize size) {
+    QPushButton copy;
+    copy.setStyle(button.style());
+    copy.setFont(button.font());
+    copy.resize(size);
+    const auto paint = [&copy](const QString& caption) {
+        copy.setText(caption);
+        QImage image(copy.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        copy.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage bare = paint({});
+    const QImage captioned = paint(button.text());
+    qsizetype ink = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            ink += bare.pixel(x, y) != captioned.pixel(x, y);
+    return ink;
+}
+
+// A caption fits when a larger button shows no more of it.
 void CheckButton(const QPushButton& button, QStringList& overflows) {
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const QRect needed =
-        button.fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button.text());
-    if (!room.contains(needed))
-        overflows << Overflow(button, button.text(), room, needed);
+    const QFontMetrics metrics = button.fontMetrics();
+    const QSize larger =
+        button.size() + 2 * QSize(metrics.horizontalAdvance(button.text()), metrics.height());
+    if (CaptionInk(button, button.size()) != CaptionInk(button, larger))
+        overflows << Overflow(button, button.text(), button.rect(), metrics.boundingRect(button.text()));
 }
 
 // A caption that does not fit is moved into the bar's overflow menu, behind its extension button.
@@ -104,11 +127,29 @@ QStringList Faults(const QWidget& window) {
 
 } // namespace
 
+// One data row per style the machine has and window, named "style/window".
+template <typename Windows> void AddRowPerStyleAndWindow(const Windows& windows) {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("formName");
+    for (const QString& style : QStyleFactory::keys())
+        for (const auto& window : windows)
+            QTest::addRow("%s/%s", qPrintable(style), qPrintable(window.FormName.toString()))
+                << style << window.FormName.toString();
+}
+
 class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void mainMenu_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+
     void mainMenu() {
+        QFETCH(QString, style);
+        QApplication::setStyle(style);
         Trainer trainer;
         trainer.Switcher.ShowMenu();
         QVERIFY(QTest::qWaitForWindowExposed(trainer.Window()));
@@ -116,12 +157,14 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
-    void drillWindow_data() { AddRowPerWindow("formName", Exercises()); }
+    void drillWindow_data() { AddRowPerStyleAndWindow(Exercises()); }
 
     // With a task posed and both marks shown, as a pupil who erred and then answered right sees it; the
     // other controls are measured too, shown or hidden, since each is shown at some step.
     void drillWindow() {
+        QFETCH(QString, style);
         QFETCH(QString, formName);
+        QApplication::setStyle(style);
         Trainer trainer;
         DrillWindow* drill = trainer.Open(formName);
         QVERIFY(drill);

@@ -80,9 +80,10 @@ void DrillWindow::BuildControls() {
     connect(Command3, &QPushButton::clicked, this, &DrillWindow::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &DrillWindow::Command4_Click);
 
-    AddLabel(*client, Settings.GivenHeading);
-    if (Settings.AnswerHeading.IsPresent())
-        AddLabel(*client, Settings.AnswerHeading);
+    QLabel* givenHeading = AddLabel(*client, Settings.GivenHeading);
+    // The heading that says what to type: the answer's, or in arithmetic windows the one over the whole row.
+    QLabel* answerHeading =
+        Settings.AnswerHeading.IsPresent() ? AddLabel(*client, Settings.AnswerHeading) : givenHeading;
     for (const FixedLabel& hint : Settings.Hints)
         if (hint.IsPresent())
             AddLabel(*client, hint);
@@ -98,6 +99,8 @@ void DrillWindow::BuildControls() {
                          WindowFont({.Points = TaskRowPoints, .Bold = true}), false);
 
     BuildTaskRow(*client, places);
+    // Screen readers name the answer box by it.
+    answerHeading->setBuddy(Text3);
 
     if (Settings.EscChecks) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -1,9 +1,12 @@
 #include "platform/widgets/Desktop.h"
 
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/SecondClicks.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QTranslator>
 #include <QWidget>
 
@@ -19,6 +22,18 @@ QAccessibleInterface* PlainWindowAccessible(const QString& ClassName, QObject* O
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+// Docks and task bars group the windows under the installed launcher when the windows name its desktop
+// entry: as their Wayland app id, and as their X11 class, which Qt takes from the application's name. The
+// icon is the launcher's, at the sizes compiled in.
+void NameAfterDesktopEntry() {
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(TRAINER_APP_ID));
+    QCoreApplication::setApplicationName(QString::fromUtf16(TRAINER_APP_ID));
+    QIcon icon;
+    for (QDirIterator size(QStringLiteral(":/icon")); size.hasNext();)
+        icon.addFile(size.next());
+    QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 void PrepareDesktop() {
@@ -26,6 +41,8 @@ void PrepareDesktop() {
     static QTranslator qtTexts;
     [[maybe_unused]] static const bool installed = [] {
         InstallFonts();
+        NameAfterDesktopEntry();
+        DropSecondClicksOnNewWindows();
         QAccessible::installFactory(PlainWindowAccessible);
         return qtTexts.load(QStringLiteral(":/translations/qtbase_ru.qm")) &&
                QCoreApplication::installTranslator(&qtTexts);
