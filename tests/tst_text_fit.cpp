@@ -6,6 +6,7 @@
 #include "RowPerWindow.h"
 #include "WindowTesting.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -174,6 +175,48 @@ private slots:
         QVERIFY(trainer.Shown("Label5") && trainer.Shown("Label6"));
         const QStringList faults = Faults(*drill);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The longest answer each exercise poses, typed in, shows whole: the box does not scroll its first digits
+    // out of sight.
+    void longestAnswerShowsWhole_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("answer");
+        const std::pair<const char*, const char16_t*> longest[]{
+            {"f102", u"10101"},   {"f108", u"235"},      {"f1016", u"C7"},   {"f210", u"21"},
+            {"f810", u"157"},     {"f1610", u"199"},     {"f28", u"51"},     {"f216", u"2D"},
+            {"f82", u"10011101"}, {"f162", u"10010111"}, {"f816", u"9D"},    {"f168", u"235"},
+            {"DR102", u"110"},    {"dr108", u"656"},     {"dr1016", u"3AE"}, {"sl2", u"101001"},
+            {"vich2", u"10100"},  {"ym2", u"1010100"},   {"del2", u"1011"},  {"sl8", u"374"},
+            {"vi8", u"143"},      {"ym8", u"176"},       {"del8", u"20"},    {"sl16", u"192"},
+            {"vi16", u"3E7"},     {"ym16", u"1B9"},      {"del16", u"B"},
+        };
+        for (const QString& style : QStyleFactory::keys())
+            for (const auto& [formName, answer] : longest)
+                QTest::addRow("%s/%s", qPrintable(style), formName)
+                    << style << QString::fromLatin1(formName) << QString::fromUtf16(answer);
+    }
+    void longestAnswerShowsWhole() {
+        QFETCH(QString, style);
+        QFETCH(QString, formName);
+        QFETCH(QString, answer);
+        QApplication::setStyle(style);
+        Trainer trainer;
+        QVERIFY(trainer.Open(formName));
+        trainer.Click("Command2");
+        QLineEdit* box = trainer.AnswerBox();
+        // The box scrolls its text as it paints it.
+        const auto cursor = [box] {
+            box->repaint();
+            return box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        QVERIFY(box->text().isEmpty());
+        const int textStart = cursor().center().x();
+        QTest::keyClicks(box, answer);
+        QCOMPARE(box->text(), answer);
+        // Scrolled, the text would start left of where an empty box puts the cursor.
+        QCOMPARE(cursor().center().x() - textStart, box->fontMetrics().horizontalAdvance(answer));
     }
 };
 

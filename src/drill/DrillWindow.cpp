@@ -5,6 +5,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Twips.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/NarrowPadding.h"
 #include "platform/widgets/PushButton.h"
 #include "platform/widgets/WindowServices.h"
 
@@ -134,6 +135,7 @@ void DrillWindow::BuildTaskRow(QWidget& client, const WindowPlaces& places) {
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setGeometry(PixelRect(row.Answer));
     Text3->setFont(rowFont);
+    UseNarrowPadding(*Text3);
     Text3->setText(Settings.Kind == ExerciseKind::FractionConversion ? QStringLiteral("0") : QString());
     Text3->hide();
 }

@@ -34,14 +34,14 @@ constexpr TaskRowLayout WideArithmeticRow(int top) {
             .Answer = {3840, top, 1575, 375}};
 }
 
-constexpr TaskRowLayout NarrowArithmeticRow(int top) {
+constexpr TaskRowLayout NarrowArithmeticRow(int top, int answerWidth = 975) {
     return {.Top = top,
             .GivenLeft = 720,
             .GivenWidth = 615,
             .SecondLeft = 1920,
             .SecondWidth = 615,
             .EqualsLeft = 3360,
-            .Answer = {3840, top, 975, 375}};
+            .Answer = {3840, top, answerWidth, 375}};
 }
 
 const std::array<Exercise, 27> Table{{
@@ -310,7 +310,8 @@ const std::array<Exercise, 27> Table{{
      .GivenHeading = {u"Label3", u"числа в 2 системе счисления", {600, 0, 3975, 375}},
      .OperationSign = u"х",
      .SignFont = {12},
-     .Row = NarrowArithmeticRow(480)},
+     // Its seven-digit products need a wider box than the other narrow rows' to show whole.
+     .Row = NarrowArithmeticRow(480, 1185)},
     {.FormName = u"del2",
      .WindowCaption = u"del2",
      .Kind = ExerciseKind::Arithmetic,

@@ -2,52 +2,19 @@
 
 #include "platform/core/Twips.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/NarrowPadding.h"
 #include "platform/widgets/PushButton.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
-
-namespace {
-
-// The four captions of the bar must all show in a window as narrow as this one, whatever style the desktop
-// gives: each style pads its items as it likes (Breeze and the Windows style so widely that the last ones go
-// into an overflow menu), so the bar's items are the caption's width with a narrow padding of their own;
-// the height and the drawing stay the style's.
-class CompactMenuBar final : public QProxyStyle {
-public:
-    // Over a fresh copy of the application's style, owned by the proxy, as the bar's own style.
-    CompactMenuBar()
-        : QProxyStyle(QApplication::style()->name()) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_MenuBarItemSpacing)
-            return 0;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
-                           const QWidget* widget) const override {
-        const QSize styled = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (type != CT_MenuBarItem || contents.isEmpty())
-            return styled;
-        return {contents.width() + 2 * ItemPadding, styled.height()};
-    }
-
-private:
-    static constexpr int ItemPadding = 4;
-};
-
-} // namespace
 
 MainMenuWindow::MainMenuWindow(Handover handover)
     : Handing(std::move(handover)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("тренажер по системам счисления"));
-    auto* barStyle = new CompactMenuBar;
-    barStyle->setParent(menuBar());
-    menuBar()->setStyle(barStyle);
+    // The four captions fill the window's width.
+    UseNarrowPadding(*menuBar());
     AddItems(*menuBar(), MainMenuTree());
 
     auto* client = new QWidget(this);
