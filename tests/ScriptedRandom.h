@@ -46,8 +46,8 @@ public:
 // The largest single-precision value below 1.
 inline const float LargestUnit = std::nextafter(1.0f, 0.0f);
 
-// The unit that makes DrawInt(Parameters) give Value. Tests give it the draw as the exercise specifies it,
-// never an exercise row's own: a wrong end in the row would move the unit along with the value.
+// The unit that makes DrawInt(Parameters) give Value. Tests give it the draw written out in the test, never
+// an exercise row's own: a wrong end in the row would move the unit along with the value.
 inline float UnitFor(Draw Parameters, int Value) {
     return static_cast<float>((Value - Parameters.Low + 0.5) / Parameters.Span);
 }

@@ -14,6 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// What a window's tasks ask: to convert a whole number or a fraction, or one of the four operations.
 enum class Posing { Conversion, Fraction, Add, Subtract, Multiply, Divide };
 
 struct Range {

@@ -31,10 +31,10 @@ class GeneratorsTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-    // The lowest and the highest task of every exercise: every unit 0, and every unit the largest below 1.
-    // A subtrahend is drawn again while it is not below the minuend, and every later unit is 0, so a redraw
-    // shows as the lowest subtrahend rather than as a loop. A minuend at the lowest subtrahend would leave
-    // nothing to draw below it: such a task is never posed, even when every unit is 0.
+    // The lowest and the highest task of every exercise: both draws with the unit 0, or both with the largest
+    // unit below 1. Any further draw gets 0, so a redrawn subtrahend shows as the lowest one instead of
+    // looping. A minuend at the lowest subtrahend would leave nothing to draw below it: such a task is never
+    // posed, even when every unit is 0.
     void drawEnds_data() {
         QTest::addColumn<QString>("formName");
         QTest::addColumn<float>("unit");
