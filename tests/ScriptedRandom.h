@@ -10,6 +10,11 @@
 #include <deque>
 #include <limits>
 
+// What ScriptedUnits records for a reseed with the given clock reading.
+inline QString ReseedCall(double ClockReading) {
+    return QStringLiteral("reseed %1").arg(ClockReading);
+}
+
 // A unit source that hands out given values in turn and records every call, so tests can pick the
 // numbers a generator draws and check the order of reseeds and draws.
 class ScriptedUnits final : public UnitSource {
@@ -26,9 +31,7 @@ public:
         Units.pop_front();
         return unit;
     }
-    void ReseedRandom(double ClockReading) override {
-        Calls << QStringLiteral("reseed %1").arg(ClockReading);
-    }
+    void ReseedRandom(double ClockReading) override { Calls << ReseedCall(ClockReading); }
 };
 
 class FixedClock final : public ClockSource {
@@ -43,7 +46,8 @@ public:
 // The largest single-precision value below 1.
 inline const float LargestUnit = std::nextafter(1.0f, 0.0f);
 
-// The unit that makes DrawInt(Parameters) give Value.
+// The unit that makes DrawInt(Parameters) give Value. Tests give it the draw written out in the test, never
+// an exercise row's own: a wrong end in the row would move the unit along with the value.
 inline float UnitFor(Draw Parameters, int Value) {
     return static_cast<float>((Value - Parameters.Low + 0.5) / Parameters.Span);
 }

@@ -4,11 +4,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+Q_DECLARE_METATYPE(Clock)
+
 class DrillProtocolTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QuietOffscreenWarnings();
+    }
 
     void firstTaskAndPassedOverTasks() {
         Trainer trainer;
@@ -26,6 +31,74 @@ private slots:
         QCOMPARE(trainer.Label("Label1")->text(), u"2"_s);
         QCOMPARE(trainer.AnswerBox()->text(), QString());
         QCOMPARE(window->State().TaskCount, 2);
+    }
+
+    // Each opening seeds the run's one sequence once, from the window's own clock, before anything is drawn:
+    // without it the windows that never reseed would pose the same tasks in every run. Each "продолжить?"
+    // then reseeds from the time of day before it draws, in the windows that reseed every task only.
+    void seedsAtOpeningAndBeforeEachTask_data() {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<Clock>("seedAtOpen");
+        QTest::addColumn<bool>("reseedEachTask");
+        using enum Clock;
+        const struct {
+            const char* FormName;
+            Clock SeedAtOpen;
+            bool ReseedEachTask;
+        } windows[] = {
+            {"f102", TimeOfDay, true},
+            {"f108", SecondsSinceMidnight, true},
+            {"f1016", SecondsSinceMidnight, true},
+            {"f210", SecondsSinceMidnight, false},
+            {"f810", SecondsSinceMidnight, true},
+            {"f1610", SecondsSinceMidnight, true},
+            {"f28", TimeOfDay, false},
+            {"f216", SecondsSinceMidnight, false},
+            {"f82", SecondsSinceMidnight, true},
+            {"f162", TimeOfDay, true},
+            {"f816", SecondsSinceMidnight, true},
+            {"f168", SecondsSinceMidnight, true},
+            {"DR102", SecondsSinceMidnight, true},
+            {"dr108", SecondsSinceMidnight, true},
+            {"dr1016", TimeOfDay, true},
+            {"sl2", SecondsSinceMidnight, true},
+            {"vich2", SecondsSinceMidnight, true},
+            {"ym2", SecondsSinceMidnight, true},
+            {"del2", SecondsSinceMidnight, true},
+            {"sl8", TimeOfDay, true},
+            {"vi8", TimeOfDay, true},
+            {"ym8", TimeOfDay, true},
+            {"del8", TimeOfDay, true},
+            {"sl16", TimeOfDay, false},
+            {"vi16", TimeOfDay, false},
+            {"ym16", TimeOfDay, false},
+            {"del16", TimeOfDay, false},
+        };
+        for (const auto& row : windows)
+            QTest::newRow(row.FormName)
+                << QString::fromLatin1(row.FormName) << row.SeedAtOpen << row.ReseedEachTask;
+    }
+    void seedsAtOpeningAndBeforeEachTask() {
+        QFETCH(QString, formName);
+        QFETCH(Clock, seedAtOpen);
+        QFETCH(bool, reseedEachTask);
+        ScriptedRandom scripted;
+        DrillWindow window(*FindExercise(formName), scripted.Random, {});
+        QCOMPARE(scripted.Units.Calls, QStringList{ReseedCall(scripted.Clocks.Read(seedAtOpen))});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int task = 1; task <= 2; ++task) {
+            scripted.Units.Calls.clear();
+            QTest::mouseClick(window.findChild<QPushButton*>(u"Command2"_s), Qt::LeftButton);
+            const QStringList& calls = scripted.Units.Calls;
+            QStringList expected;
+            if (reseedEachTask)
+                expected << ReseedCall(scripted.Clocks.Read(Clock::TimeOfDay));
+            QVERIFY(calls.size() > expected.size());
+            expected << QStringList(calls.size() - expected.size(), u"draw"_s);
+            QCOMPARE(calls, expected);
+        }
+        QCOMPARE(window.State().TaskCount, 2);
     }
 
     void fractionBoxNeverShowsItsDesignText() {

@@ -31,53 +31,97 @@ class GeneratorsTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-    void integerConversion_data() {
+    // The lowest and the highest task of every exercise: both draws with the unit 0, or both with the largest
+    // unit below 1. Any further draw gets 0, so a redrawn subtrahend shows as the lowest one instead of
+    // looping. A minuend at the lowest subtrahend would leave nothing to draw below it: such a task is never
+    // posed, even when every unit is 0.
+    void drawEnds_data() {
         QTest::addColumn<QString>("formName");
-        QTest::addColumn<int>("givenNumber");
+        QTest::addColumn<float>("unit");
         QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("secondText");
         QTest::addColumn<QString>("expectedAnswer");
+        struct Texts {
+            const char16_t *First, *Second, *Expected;
+        };
         const struct {
             const char* FormName;
-            int Lowest, Highest;
-            const char16_t *LowestFirst, *LowestExpected, *HighestFirst, *HighestExpected;
+            Texts Lowest, Highest;
         } ends[] = {
-            {"f102", 2, 21, u"2", u"10", u"21", u"10101"},
-            {"f108", 8, 157, u"8", u"10", u"157", u"235"},
-            {"f1016", 0, 199, u"0", u"0", u"199", u"C7"},
-            {"f210", 2, 21, u"10", u"2", u"10101", u"21"},
-            {"f810", 8, 157, u"10", u"8", u"235", u"157"},
-            {"f1610", 0, 199, u"0", u"0", u"C7", u"199"},
-            {"f28", 2, 41, u"10", u"2", u"101001", u"51"},
-            {"f216", 2, 51, u"10", u"2", u"110011", u"33"},
-            {"f82", 8, 157, u"10", u"1000", u"235", u"10011101"},
-            {"f162", 2, 151, u"2", u"10", u"97", u"10010111"},
-            {"f816", 8, 157, u"10", u"8", u"235", u"9D"},
-            {"f168", 8, 157, u"8", u"10", u"9D", u"235"},
+            {"f102", {u"2", u"", u"10"}, {u"21", u"", u"10101"}},
+            {"f108", {u"8", u"", u"10"}, {u"157", u"", u"235"}},
+            {"f1016", {u"0", u"", u"0"}, {u"199", u"", u"C7"}},
+            {"f210", {u"10", u"", u"2"}, {u"10101", u"", u"21"}},
+            {"f810", {u"10", u"", u"8"}, {u"235", u"", u"157"}},
+            {"f1610", {u"0", u"", u"0"}, {u"C7", u"", u"199"}},
+            {"f28", {u"10", u"", u"2"}, {u"101001", u"", u"51"}},
+            {"f216", {u"10", u"", u"2"}, {u"110011", u"", u"33"}},
+            {"f82", {u"10", u"", u"1000"}, {u"235", u"", u"10011101"}},
+            {"f162", {u"2", u"", u"10"}, {u"97", u"", u"10010111"}},
+            {"f816", {u"10", u"", u"8"}, {u"235", u"", u"9D"}},
+            {"f168", {u"8", u"", u"10"}, {u"9D", u"", u"235"}},
+            {"DR102", {u"0,25", u"", u"010"}, {u"0,84", u"", u"110"}},
+            {"dr108", {u"0,25", u"", u"200"}, {u"0,84", u"", u"656"}},
+            {"dr1016", {u"0,15", u"", u"266"}, {u"0,24", u"", u"3D7"}},
+            {"sl2", {u"10", u"1", u"11"}, {u"10101", u"10100", u"101001"}},
+            {"vich2", {u"10", u"1", u"1"}, {u"10101", u"10100", u"1"}},
+            {"ym2", {u"11", u"101", u"1111"}, {u"1100", u"111", u"1010100"}},
+            {"del2", {u"100", u"10", u"10"}, {u"1111001", u"1011", u"1011"}},
+            {"sl8", {u"2", u"2", u"4"}, {u"145", u"227", u"374"}},
+            {"vi8", {u"10", u"7", u"1"}, {u"152", u"70", u"62"}},
+            {"ym8", {u"2", u"2", u"4"}, {u"25", u"6", u"176"}},
+            {"del8", {u"61", u"7", u"7"}, {u"1600", u"70", u"20"}},
+            {"sl16", {u"2", u"2", u"4"}, {u"C9", u"C9", u"192"}},
+            {"vi16", {u"B", u"A", u"1"}, {u"3F1", u"1FD", u"1F4"}},
+            {"ym16", {u"2", u"2", u"4"}, {u"15", u"15", u"1B9"}},
+            {"del16", {u"14", u"A", u"2"}, {u"D1", u"13", u"B"}},
+        };
+        const auto addRow = [](const char* formName, const char* end, float unit, const Texts& texts) {
+            QTest::addRow("%s %s", formName, end)
+                << QString::fromLatin1(formName) << unit << QString::fromUtf16(texts.First)
+                << QString::fromUtf16(texts.Second) << QString::fromUtf16(texts.Expected);
         };
         for (const auto& row : ends) {
-            const QString name = QString::fromLatin1(row.FormName);
-            QTest::addRow("%s lowest", row.FormName)
-                << name << row.Lowest << QString::fromUtf16(row.LowestFirst)
-                << QString::fromUtf16(row.LowestExpected);
-            QTest::addRow("%s highest", row.FormName)
-                << name << row.Highest << QString::fromUtf16(row.HighestFirst)
-                << QString::fromUtf16(row.HighestExpected);
+            addRow(row.FormName, "lowest", Low, row.Lowest);
+            addRow(row.FormName, "highest", High, row.Highest);
         }
-        QTest::newRow("f82 draws 100") << u"f82"_s << 100 << u"144"_s << u"1100100"_s;
-        QTest::newRow("f1610 draws 171") << u"f1610"_s << 171 << u"AB"_s << u"171"_s;
-        QTest::newRow("f216 draws 45") << u"f216"_s << 45 << u"101101"_s << u"2D"_s;
-        QTest::newRow("f28 draws 30") << u"f28"_s << 30 << u"11110"_s << u"36"_s;
-        QTest::newRow("f1016 same digits") << u"f1016"_s << 7 << u"7"_s << u"7"_s;
     }
-    void integerConversion() {
+    void drawEnds() {
         QFETCH(QString, formName);
-        QFETCH(int, givenNumber);
+        QFETCH(float, unit);
+        QFETCH(QString, firstText);
+        QFETCH(QString, secondText);
+        QFETCH(QString, expectedAnswer);
+        const Task task = PoseWith(formName, {unit, unit});
+        QCOMPARE(task.FirstText, firstText);
+        QCOMPARE(task.SecondText, secondText);
+        QCOMPARE(task.ExpectedAnswer, expectedAnswer);
+    }
+
+    void integerConversionExamples_data() {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<float>("unit");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("expectedAnswer");
+        QTest::newRow("f82 draws 100")
+            << u"f82"_s << UnitFor({.Span = 150, .Low = 8}, 100) << u"144"_s << u"1100100"_s;
+        QTest::newRow("f1610 draws 171")
+            << u"f1610"_s << UnitFor({.Span = 200, .Low = 0}, 171) << u"AB"_s << u"171"_s;
+        QTest::newRow("f216 draws 45")
+            << u"f216"_s << UnitFor({.Span = 50, .Low = 2}, 45) << u"101101"_s << u"2D"_s;
+        QTest::newRow("f28 draws 30")
+            << u"f28"_s << UnitFor({.Span = 40, .Low = 2}, 30) << u"11110"_s << u"36"_s;
+        QTest::newRow("f1016 same digits")
+            << u"f1016"_s << UnitFor({.Span = 200, .Low = 0}, 7) << u"7"_s << u"7"_s;
+    }
+    void integerConversionExamples() {
+        QFETCH(QString, formName);
+        QFETCH(float, unit);
         QFETCH(QString, firstText);
         QFETCH(QString, expectedAnswer);
-        const Task task = PoseWith(formName, {UnitFor(FindExercise(formName)->FirstDraw, givenNumber)});
+        const Task task = PoseWith(formName, {unit});
         QCOMPARE(task.FirstText, firstText);
         QCOMPARE(task.ExpectedAnswer, expectedAnswer);
-        QVERIFY(task.SecondText.isEmpty());
     }
 
     // The digits of every fraction in use, against the known expansions.
@@ -106,24 +150,26 @@ private slots:
 
     void fractionTask_data() {
         QTest::addColumn<QString>("formName");
-        QTest::addColumn<int>("hundredths");
+        QTest::addColumn<float>("unit");
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<QString>("expectedAnswer");
-        QTest::newRow("DR102 0,3") << u"DR102"_s << 30 << u"0,3"_s << u"010"_s;
-        QTest::newRow("DR102 0,37 truncated") << u"DR102"_s << 37 << u"0,37"_s << u"010"_s;
-        QTest::newRow("dr108 0,3") << u"dr108"_s << 30 << u"0,3"_s << u"231"_s;
-        QTest::newRow("dr108 0,53") << u"dr108"_s << 53 << u"0,53"_s << u"417"_s;
-        QTest::newRow("dr1016 0,2") << u"dr1016"_s << 20 << u"0,2"_s << u"333"_s;
-        QTest::newRow("dr1016 0,16") << u"dr1016"_s << 16 << u"0,16"_s << u"28F"_s;
+        const Draw hundredths{.Span = 60, .Low = 25};
+        const Draw hexHundredths{.Span = 10, .Low = 15};
+        QTest::newRow("DR102 0,3") << u"DR102"_s << UnitFor(hundredths, 30) << u"0,3"_s << u"010"_s;
+        QTest::newRow("DR102 0,37 truncated")
+            << u"DR102"_s << UnitFor(hundredths, 37) << u"0,37"_s << u"010"_s;
+        QTest::newRow("dr108 0,3") << u"dr108"_s << UnitFor(hundredths, 30) << u"0,3"_s << u"231"_s;
+        QTest::newRow("dr108 0,53") << u"dr108"_s << UnitFor(hundredths, 53) << u"0,53"_s << u"417"_s;
+        QTest::newRow("dr1016 0,2") << u"dr1016"_s << UnitFor(hexHundredths, 20) << u"0,2"_s << u"333"_s;
+        QTest::newRow("dr1016 0,16") << u"dr1016"_s << UnitFor(hexHundredths, 16) << u"0,16"_s << u"28F"_s;
     }
     void fractionTask() {
         QFETCH(QString, formName);
-        QFETCH(int, hundredths);
+        QFETCH(float, unit);
         QFETCH(QString, firstText);
         QFETCH(QString, expectedAnswer);
         QStringList calls;
-        const Task task =
-            PoseWith(formName, {UnitFor(FindExercise(formName)->FirstDraw, hundredths)}, &calls);
+        const Task task = PoseWith(formName, {unit}, &calls);
         QCOMPARE(task.FirstText, firstText);
         QCOMPARE(task.ExpectedAnswer, expectedAnswer);
         QCOMPARE(calls, QStringList({u"reseed 0.524"_s, u"draw"_s}));
@@ -131,66 +177,27 @@ private slots:
 
     void fractionTextFollowsTheRegionalFormat() {
         QLocale::setDefault(QLocale::c());
-        const Task task = PoseWith(u"dr108", {UnitFor({60, 25}, 37)});
+        const Task task = PoseWith(u"dr108", {UnitFor({.Span = 60, .Low = 25}, 37)});
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QCOMPARE(task.FirstText, u"0.37"_s);
     }
 
-    void arithmetic_data() {
+    // The subtrahend at its lowest under the highest minuend: the widest difference.
+    void widestDifference_data() {
         QTest::addColumn<QString>("formName");
-        QTest::addColumn<float>("firstUnit");
-        QTest::addColumn<float>("secondUnit");
         QTest::addColumn<QString>("firstText");
         QTest::addColumn<QString>("secondText");
         QTest::addColumn<QString>("expectedAnswer");
-        // Each draw at the lowest or the highest value of its range.
-        const struct {
-            const char* FormName;
-            float First, Second;
-            const char16_t *FirstText, *SecondText, *Expected;
-        } examples[] = {
-            {"sl2", Low, Low, u"10", u"1", u"11"},
-            {"sl2", High, High, u"10101", u"10100", u"101001"},
-            {"vich2", Low, Low, u"10", u"1", u"1"},
-            {"vich2", High, Low, u"10101", u"1", u"10100"},
-            {"vich2", High, High, u"10101", u"10100", u"1"},
-            {"ym2", Low, Low, u"11", u"101", u"1111"},
-            {"ym2", High, High, u"1100", u"111", u"1010100"},
-            {"del2", Low, Low, u"100", u"10", u"10"},
-            {"del2", High, High, u"1111001", u"1011", u"1011"},
-            {"sl8", Low, Low, u"2", u"2", u"4"},
-            {"sl8", High, High, u"145", u"227", u"374"},
-            {"vi8", Low, Low, u"10", u"7", u"1"},
-            {"vi8", High, Low, u"152", u"7", u"143"},
-            {"ym8", Low, Low, u"2", u"2", u"4"},
-            {"ym8", High, High, u"25", u"6", u"176"},
-            {"del8", Low, Low, u"61", u"7", u"7"},
-            {"del8", High, High, u"1600", u"70", u"20"},
-            {"sl16", Low, Low, u"2", u"2", u"4"},
-            {"sl16", High, High, u"C9", u"C9", u"192"},
-            {"vi16", Low, Low, u"B", u"A", u"1"},
-            {"vi16", High, Low, u"3F1", u"A", u"3E7"},
-            {"vi16", High, High, u"3F1", u"1FD", u"1F4"},
-            {"ym16", Low, Low, u"2", u"2", u"4"},
-            {"ym16", High, High, u"15", u"15", u"1B9"},
-            {"del16", Low, Low, u"14", u"A", u"2"},
-            {"del16", High, High, u"D1", u"13", u"B"},
-        };
-        for (const auto& row : examples)
-            QTest::addRow("%s %s %s", row.FormName, qPrintable(QString::fromUtf16(row.FirstText)),
-                          qPrintable(QString::fromUtf16(row.SecondText)))
-                << QString::fromLatin1(row.FormName) << row.First << row.Second
-                << QString::fromUtf16(row.FirstText) << QString::fromUtf16(row.SecondText)
-                << QString::fromUtf16(row.Expected);
+        QTest::newRow("vich2") << u"vich2"_s << u"10101"_s << u"1"_s << u"10100"_s;
+        QTest::newRow("vi8") << u"vi8"_s << u"152"_s << u"7"_s << u"143"_s;
+        QTest::newRow("vi16") << u"vi16"_s << u"3F1"_s << u"A"_s << u"3E7"_s;
     }
-    void arithmetic() {
+    void widestDifference() {
         QFETCH(QString, formName);
-        QFETCH(float, firstUnit);
-        QFETCH(float, secondUnit);
         QFETCH(QString, firstText);
         QFETCH(QString, secondText);
         QFETCH(QString, expectedAnswer);
-        const Task task = PoseWith(formName, {firstUnit, secondUnit});
+        const Task task = PoseWith(formName, {High, Low});
         QCOMPARE(task.FirstText, firstText);
         QCOMPARE(task.SecondText, secondText);
         QCOMPARE(task.ExpectedAnswer, expectedAnswer);
@@ -198,7 +205,8 @@ private slots:
 
     // The sum is formed on the drawn values, not on their base-2 digit forms (11 + 1 would give 12).
     void base2SumIsFormedBeforeTurning() {
-        const Task task = PoseWith(u"sl2", {UnitFor({20, 2}, 3), UnitFor({20, 1}, 1)});
+        const Task task =
+            PoseWith(u"sl2", {UnitFor({.Span = 20, .Low = 2}, 3), UnitFor({.Span = 20, .Low = 1}, 1)});
         QCOMPARE(task.FirstText, u"11"_s);
         QCOMPARE(task.SecondText, u"1"_s);
         QCOMPARE(task.ExpectedAnswer, u"100"_s);
@@ -213,40 +221,12 @@ private slots:
         QCOMPARE(calls, QStringList({u"reseed 0.524"_s, u"draw"_s, u"draw"_s, u"draw"_s, u"draw"_s}));
     }
 
-    // A minuend at the lowest subtrahend would leave nothing to draw below it: such a task is never posed,
-    // even when every unit is zero.
-    void subtractionAlwaysEndsWithAPosedTask_data() {
-        QTest::addColumn<QString>("formName");
-        QTest::addColumn<QString>("firstText");
-        QTest::addColumn<QString>("secondText");
-        QTest::newRow("vi8") << u"vi8"_s << u"10"_s << u"7"_s;
-        QTest::newRow("vi16") << u"vi16"_s << u"B"_s << u"A"_s;
-        QTest::newRow("vich2") << u"vich2"_s << u"10"_s << u"1"_s;
-    }
-    void subtractionAlwaysEndsWithAPosedTask() {
-        QFETCH(QString, formName);
-        QFETCH(QString, firstText);
-        QFETCH(QString, secondText);
-        const Task task = PoseWith(formName, {});
-        QCOMPARE(task.FirstText, firstText);
-        QCOMPARE(task.SecondText, secondText);
-        QCOMPARE(task.ExpectedAnswer, u"1"_s);
-    }
-
     void divisorIsDrawnFirst() {
-        const Task task = PoseWith(u"del8", {UnitFor({50, 7}, 56), UnitFor({10, 7}, 16)});
+        const Task task =
+            PoseWith(u"del8", {UnitFor({.Span = 50, .Low = 7}, 56), UnitFor({.Span = 10, .Low = 7}, 16)});
         QCOMPARE(task.FirstText, u"1600"_s);
         QCOMPARE(task.SecondText, u"70"_s);
         QCOMPARE(task.ExpectedAnswer, u"20"_s);
-    }
-
-    void reseedComesFirstWhereTheExerciseSaysSo() {
-        for (const Exercise& row : Exercises()) {
-            QStringList calls;
-            PoseWith(row.FormName, {Low, Low}, &calls);
-            QCOMPARE(calls.first() == u"reseed 0.524"_s, row.ReseedEachTask);
-            QCOMPARE(calls.count(u"reseed 0.524"_s), row.ReseedEachTask ? 1 : 0);
-        }
     }
 };
 
