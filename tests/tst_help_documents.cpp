@@ -117,6 +117,31 @@ bool HasRun(const Rows& rows, const QStringList& expected, const QString& separa
     return page.contains(u'\n' + expected.join(u'\n') + u'\n');
 }
 
+// True when some consecutive rows each hold all the words given for them, a row's non-empty cells joined
+// by "|": for the texts that are described rather than quoted, and for a text's place among its neighbours.
+bool HasLinesWith(const Rows& rows, const QList<QStringList>& words) {
+    const auto holds = [](QStringList cells, const QStringList& wanted) {
+        cells.removeAll(QString());
+        const QString line = cells.join(u'|');
+        return std::ranges::all_of(wanted, [&line](const QString& word) { return line.contains(word); });
+    };
+    for (qsizetype first = 0; first + words.size() <= rows.size(); ++first) {
+        qsizetype i = 0;
+        while (i < words.size() && holds(rows[first + i], words[i]))
+            ++i;
+        if (i == words.size())
+            return true;
+    }
+    return false;
+}
+
+QString Describe(const QList<QStringList>& words) {
+    QStringList lines;
+    for (const QStringList& line : words)
+        lines << line.join(u" … "_s);
+    return lines.join(u'\n');
+}
+
 QString Sub(const QString& number, int base) {
     return number + u"_{"_s + QString::number(base) + u'}';
 }
@@ -170,8 +195,8 @@ class HelpDocumentsTest : public QObject {
 
 private slots:
     void initTestCase();
-    void quotedTexts_data();
-    void quotedTexts();
+    void fixedTexts_data();
+    void fixedTexts();
     void boldRuns_data();
     void boldRuns();
     void digitTables_data();
@@ -200,6 +225,8 @@ private slots:
     void keptOnOneLine();
     void digitColumns_data();
     void digitColumns();
+    void columnHeadings_data();
+    void columnHeadings();
 };
 
 void HelpDocumentsTest::initTestCase() {
@@ -207,57 +234,64 @@ void HelpDocumentsTest::initTestCase() {
     PrepareDesktop();
 }
 
-void HelpDocumentsTest::quotedTexts_data() {
+// Each text within one line of its page: a quoted one whole, a described one by its key words.
+void HelpDocumentsTest::fixedTexts_data() {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("text");
-    const auto add = [](const char* page, const QString& text) {
-        QTest::addRow("%s %s", page, qPrintable(text.left(40))) << QString::fromLatin1(page) << text;
+    QTest::addColumn<QStringList>("words");
+    const auto add = [](const char* page, const QStringList& words) {
+        QTest::addRow("%s %s", page, qPrintable(words.join(u' ').left(40)))
+            << QString::fromLatin1(page) << words;
     };
     const QString tetrads = u"Соответствие цифр 16-ичной системы счисления двоичным тетрадам:"_s;
     const QString triads = u"Соответствие цифр 8-ичной системы счисления двоичным триадам:"_s;
-    add("h1", u"Заменить каждую цифру р-ичной системы счисления равным ей k-разрядным числом в t -ичной "
-              u"системе счисления."_s);
-    add("h2", u"Разбить число на группы по k цифр при движении от запятой влево и вправо, если при этом "
-              u"самая левая и правая группы окажутся неполными, то к ним приписывается необходимое число "
-              u"нулей."_s);
-    add("h3", u"Перевод между системами счисления, основания которых являются степенями числа два, "
-              u"целесообразнее проводить через двоичную систему счисления."_s);
+    // The title of the rule between bases that are powers of one another.
+    const QStringList powerRule{u"Правило перевода чисел"_s, u"р = t^{k}"_s, u"целое положительное число"_s};
+    add("h1", QStringList{u"из р-ичной системы счисления в t-ичную"_s} + powerRule);
+    add("h1", {u"Заменить каждую цифру р-ичной системы счисления равным ей k-разрядным числом в t -ичной "
+               u"системе счисления."_s});
+    add("h2", QStringList{u"из t-ичной системы счисления в р-ичную"_s} + powerRule);
+    add("h2", {u"Разбить число на группы по k цифр при движении от запятой влево и вправо, если при этом "
+               u"самая левая и правая группы окажутся неполными, то к ним приписывается необходимое число "
+               u"нулей."_s});
+    add("h3", {u"Перевод между системами счисления, основания которых являются степенями числа два, "
+               u"целесообразнее проводить через двоичную систему счисления."_s});
     for (const char* page : {"h1", "h2", "h3"}) {
-        add(page, tetrads);
-        add(page, triads);
+        add(page, {tetrads});
+        add(page, {triads});
     }
-    add("h4", u"Цифрами t-ичного числа являются остатки от последовательного деления р-ичного числа на t, "
-              u"до тех пор, пока не получится целая часть от деления исходного числа на t равная 0."_s);
-    add("h4", u"Целая часть от деления"_s);
-    add("h4", u"Остаток от деления"_s);
-    add("h4", u"Результат выписываем, начиная с последнего остатка."_s);
-    add("h4", u"Ответ:"_s);
-    add("h5", u"Правило  перевода чисел из р-ичной системы счисления в 10-ичную:"_s);
-    add("h5", u"Записать исходное число в развернутой форме, вычислить сумму."_s);
-    add("h6", u"образовался период"_s);
-    add("h6", u"с точностью 3 цифры после запятой."_s);
+    add("h4", {u"Правило перевода чисел из р-ичной системы счисления в t-ичную"_s});
+    add("h4", {u"Цифрами t-ичного числа являются остатки от последовательного деления р-ичного числа на t, "
+               u"до тех пор, пока не получится целая часть от деления исходного числа на t равная 0."_s});
+    add("h4", {u"Целая часть от деления"_s});
+    add("h4", {u"Остаток от деления"_s});
+    add("h4", {u"Результат выписываем, начиная с последнего остатка."_s});
+    add("h4", {u"Ответ:"_s});
+    add("h5", {u"Правило  перевода чисел из р-ичной системы счисления в 10-ичную:"_s});
+    add("h5", {u"Записать исходное число в развернутой форме, вычислить сумму."_s});
+    add("h6", {u"образовался период"_s});
+    add("h6", {u"с точностью 3 цифры после запятой."_s});
     for (const QString& heading :
          {u"Сложение двоичных чисел:"_s, u"Сложение восьмеричных чисел:"_s,
           u"Сложение шестнадцатеричных чисел:"_s, u"Вычитание двоичных чисел:"_s,
           u"Вычитание восьмеричных чисел:"_s, u"Вычитание шестнадцатеричных чисел:"_s})
-        add("h7", heading);
-    add("h7", u"Образовался перенос из 0 разряда в 1-ый, из 2-го в третий и из 3-го в четвертый."_s);
-    add("h7", u"Занимали единицу (2)  во  втором и третьем разрядах."_s);
-    add("h8", u"Правила умножения применимы в любой позиционной системе счисления, умножение выполняется "
-              u"поразрядно, как и в 10-ичной системе счисления."_s);
-    add("h8", u"Правила деления углом применимы в любой позиционной системе счисления."_s);
+        add("h7", {heading});
+    add("h7", {u"Образовался перенос из 0 разряда в 1-ый, из 2-го в третий и из 3-го в четвертый."_s});
+    add("h7", {u"Занимали единицу (2)  во  втором и третьем разрядах."_s});
+    add("h8", {u"Правила умножения применимы в любой позиционной системе счисления, умножение выполняется "
+               u"поразрядно, как и в 10-ичной системе счисления."_s});
+    add("h8", {u"Правила деления углом применимы в любой позиционной системе счисления."_s});
     for (const QString& heading : {u"Умножение двоичных чисел:"_s, u"Умножение восьмеричных чисел:"_s,
                                    u"Умножение шестнадцатеричных чисел:"_s, u"Деление двоичных чисел:"_s,
                                    u"Деление восьмеричных чисел:"_s, u"Деление шестнадцатеричных чисел:"_s})
-        add("h8", heading);
+        add("h8", {heading});
 }
 
-void HelpDocumentsTest::quotedTexts() {
+void HelpDocumentsTest::fixedTexts() {
     QFETCH(QString, page);
-    QFETCH(QString, text);
+    QFETCH(QStringList, words);
     const auto document = LoadPage(page);
     QVERIFY2(document, qPrintable(page));
-    QVERIFY(document->toPlainText().contains(text));
+    QVERIFY2(HasLinesWith(PageRows(*document), {words}), qPrintable(words.join(u'\n')));
 }
 
 void HelpDocumentsTest::boldRuns_data() {
@@ -378,25 +412,43 @@ void HelpDocumentsTest::groupConversions_data() {
     QTest::addColumn<QString>("groups");
     QTest::addColumn<QString>("other");
     QTest::addColumn<int>("groupSize");
+    QTest::addColumn<QList<QStringList>>("lead"); // the lines just above the worked line, by their key words
 
-    const QString hexToOctal = u"AF1_{16} = 1010'1111'0001_{2} = 101'011'110'001 = 5361_{8}"_s;
-    const QString octalToHex = u"5361_{8} = 101'011'110'001_{2} = 1010'1111'0001_{2} = AF1_{16}"_s;
+    const QStringList tetrads{u"P = 16, t = 2, 16 = 2^{4}, k = 4"_s, u"тетрад"_s};
+    const QStringList triads{u"P = 8, t = 2, 8 = 2^{3}, k = 3"_s, u"триад"_s};
+    const QList<QStringList> hexToBinary{{u"Перевод"_s, u"из 16-ичной"_s, u"в 2-ичную"_s},
+                                         tetrads +
+                                             QStringList{u"каждая цифра"_s, u"четырех двоичных цифр"_s}};
+    const QList<QStringList> octalToBinary{{u"Перевод"_s, u"из 8-ичной"_s, u"в 2-ичную"_s},
+                                           triads + QStringList{u"каждая цифра"_s, u"трех двоичных цифр"_s}};
+    const QList<QStringList> binaryToHex{
+        {u"Перевод"_s, u"из 2-ичной"_s, u"в 16-ичную"_s},
+        tetrads + QStringList{u"группы по четыре двоичные цифры"_s, u"цифрой 16-ичной"_s}};
+    const QList<QStringList> binaryToOctal{
+        {u"Перевод"_s, u"из 2-ичной"_s, u"в 8-ичную"_s},
+        triads + QStringList{u"группы по три двоичные цифры"_s, u"цифрой 8-ичной"_s}};
+    const QList<QStringList> hexToOctal{
+        {u"Перевод"_s, u"из 16-ичной"_s, u"в 8-ичную"_s, u"сначала в 2-ичную"_s, u"затем в 8-ичную"_s}};
+    const QList<QStringList> octalToHex{{u"Обратный перевод"_s, u"из 8-ичной"_s, u"в 16-ичную"_s,
+                                         u"сначала в 2-ичную"_s, u"затем в 16-ичную"_s}};
+    const QString viaBinaryToOctal = u"AF1_{16} = 1010'1111'0001_{2} = 101'011'110'001 = 5361_{8}"_s;
+    const QString viaBinaryToHex = u"5361_{8} = 101'011'110'001_{2} = 1010'1111'0001_{2} = AF1_{16}"_s;
     QTest::newRow("h1 10A") << u"h1"_s << u"10A_{16} = 0001'0000'1010 = 100001010_{2}"_s << u"100001010"_s
-                            << u"0001'0000'1010"_s << u"10A"_s << 4;
+                            << u"0001'0000'1010"_s << u"10A"_s << 4 << hexToBinary;
     QTest::newRow("h1 516") << u"h1"_s << u"516_{8} = 101'001'110 = 101001110_{2}"_s << u"101001110"_s
-                            << u"101'001'110"_s << u"516"_s << 3;
+                            << u"101'001'110"_s << u"516"_s << 3 << octalToBinary;
     QTest::newRow("h2 454") << u"h2"_s << u"10001010100_{2} = 0100'0101'0100 = 454_{16}"_s << u"10001010100"_s
-                            << u"0100'0101'0100"_s << u"454"_s << 4;
+                            << u"0100'0101'0100"_s << u"454"_s << 4 << binaryToHex;
     QTest::newRow("h2 22,2") << u"h2"_s << u"10010,01_{2} = 010'010,010 = 22,2_{8}"_s << u"10010,01"_s
-                             << u"010'010,010"_s << u"22,2"_s << 3;
-    QTest::newRow("h3 AF1 tetrads") << u"h3"_s << hexToOctal << u"101011110001"_s << u"1010'1111'0001"_s
-                                    << u"AF1"_s << 4;
-    QTest::newRow("h3 AF1 triads") << u"h3"_s << hexToOctal << u"101011110001"_s << u"101'011'110'001"_s
-                                   << u"5361"_s << 3;
-    QTest::newRow("h3 5361 triads") << u"h3"_s << octalToHex << u"101011110001"_s << u"101'011'110'001"_s
-                                    << u"5361"_s << 3;
-    QTest::newRow("h3 5361 tetrads") << u"h3"_s << octalToHex << u"101011110001"_s << u"1010'1111'0001"_s
-                                     << u"AF1"_s << 4;
+                             << u"010'010,010"_s << u"22,2"_s << 3 << binaryToOctal;
+    QTest::newRow("h3 AF1 tetrads") << u"h3"_s << viaBinaryToOctal << u"101011110001"_s << u"1010'1111'0001"_s
+                                    << u"AF1"_s << 4 << hexToOctal;
+    QTest::newRow("h3 AF1 triads") << u"h3"_s << viaBinaryToOctal << u"101011110001"_s << u"101'011'110'001"_s
+                                   << u"5361"_s << 3 << hexToOctal;
+    QTest::newRow("h3 5361 triads") << u"h3"_s << viaBinaryToHex << u"101011110001"_s << u"101'011'110'001"_s
+                                    << u"5361"_s << 3 << octalToHex;
+    QTest::newRow("h3 5361 tetrads") << u"h3"_s << viaBinaryToHex << u"101011110001"_s << u"1010'1111'0001"_s
+                                     << u"AF1"_s << 4 << octalToHex;
 }
 
 void HelpDocumentsTest::groupConversions() {
@@ -406,9 +458,12 @@ void HelpDocumentsTest::groupConversions() {
     QFETCH(QString, groups);
     QFETCH(QString, other);
     QFETCH(int, groupSize);
+    QFETCH(QList<QStringList>, lead);
     const auto document = LoadPage(page);
     QVERIFY2(document, qPrintable(page));
     QVERIFY2(HasRun(PageRows(*document), {line}), qPrintable(line));
+    const QList<QStringList> introduced = lead + QList<QStringList>{{line}};
+    QVERIFY2(HasLinesWith(PageRows(*document), introduced), qPrintable(Describe(introduced)));
 
     // Whole part and fraction apart: groups count from the comma, filled with zeros at the outer ends.
     const QStringList binaryParts = binary.split(u',');
@@ -441,15 +496,21 @@ void HelpDocumentsTest::repeatedDivision_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("base");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("14 to 2") << 14 << 2 << u"1110"_s;
-    QTest::newRow("426 to 8") << 426 << 8 << u"652"_s;
-    QTest::newRow("726 to 16") << 726 << 16 << u"2D6"_s;
+    QTest::addColumn<QStringList>("remark"); // the key words of a line after the answer, if any
+    // A large number is better taken first to base 16 or 8, then to base 2 by the rule for powers of 2.
+    QTest::newRow("14 to 2") << 14 << 2 << u"1110"_s
+                             << QStringList{u"Большое число"_s, u"сначала перевести в 16-ичную или 8-ичную"_s,
+                                            u"только затем в 2-ичную"_s, u"по правилу перевода"_s,
+                                            u"степенями числа 2"_s};
+    QTest::newRow("426 to 8") << 426 << 8 << u"652"_s << QStringList{};
+    QTest::newRow("726 to 16") << 726 << 16 << u"2D6"_s << QStringList{};
 }
 
 void HelpDocumentsTest::repeatedDivision() {
     QFETCH(int, number);
     QFETCH(int, base);
     QFETCH(QString, answer);
+    QFETCH(QStringList, remark);
     const auto document = LoadPage(u"h4"_s);
     QVERIFY(document);
     const Rows rows = PageRows(*document);
@@ -457,15 +518,33 @@ void HelpDocumentsTest::repeatedDivision() {
     // One row per division, whole part and remainder in decimal, until the whole part is 0.
     QStringList divisions;
     QString lastRemainderFirst;
+    QStringList replaced; // remainders past 9, each with the digit that stands for it
     for (int dividend = number; dividend != 0; dividend /= base) {
         divisions << u"%1:%2|%3|%4"_s.arg(dividend).arg(base).arg(dividend / base).arg(dividend % base);
         lastRemainderFirst.prepend(ToBaseText(dividend % base, base));
+        if (dividend % base > 9)
+            replaced << u"%1 = %2"_s.arg(dividend % base).arg(ToBaseText(dividend % base, base));
     }
     QVERIFY2(HasRun(rows, divisions, u"|"_s), qPrintable(divisions.join(u'\n')));
     QCOMPARE(lastRemainderFirst, answer);
     QCOMPARE(ToBaseText(number, base), answer);
     const QString answerLine = u"Ответ: "_s + Sub(QString::number(number), 10) + u" = "_s + Sub(answer, base);
     QVERIFY2(HasRun(rows, {answerLine}), qPrintable(answerLine));
+
+    // The example in order: what it converts, the table, the note beside the table, the answer under it.
+    QList<QStringList> example{{u"Переведем число "_s + Sub(QString::number(number), 10),
+                                u"в %1-ичную систему"_s.arg(base), u"при каждом делении"_s, u"целую часть"_s,
+                                u"остаток"_s},
+                               {u"Деление|Целая часть от деления|Остаток от деления"_s}};
+    for (const QString& division : std::as_const(divisions))
+        example << QStringList{division};
+    QStringList note{u"Результат выписываем, начиная с последнего остатка."_s};
+    if (!replaced.isEmpty())
+        note << u"Остатки заменяем цифрами %1-ичной системы счисления"_s.arg(base) << replaced;
+    example << note << QStringList{answerLine};
+    if (!remark.isEmpty())
+        example << remark;
+    QVERIFY2(HasLinesWith(rows, example), qPrintable(Describe(example)));
 }
 
 void HelpDocumentsTest::expandedForm_data() {
@@ -505,6 +584,10 @@ void HelpDocumentsTest::expandedForm() {
     const QString line = Sub(number, base) + u" = "_s + terms.join(u'+') + u" = "_s + termValues.join(u'+') +
                          u" = "_s + Sub(ToBaseText(sum, 10), 10);
     QVERIFY2(HasRun(PageRows(*document), {line}), qPrintable(line));
+    // Under the line that names the number's own base and base 10.
+    const QList<QStringList> announced{
+        {u"Перевод числа"_s, u"из %1-ичной системы счисления"_s.arg(base), u"в 10-ичную"_s}, {line}};
+    QVERIFY2(HasLinesWith(PageRows(*document), announced), qPrintable(Describe(announced)));
 }
 
 void HelpDocumentsTest::fractionMultiplication_data() {
@@ -514,9 +597,11 @@ void HelpDocumentsTest::fractionMultiplication_data() {
     QTest::addColumn<int>("periodFirst");
     QTest::addColumn<int>("periodLength");
     QTest::addColumn<bool>("showsPeriod");
-    QTest::newRow("0,55 to 2") << u"0,55"_s << 2 << u"100"_s << 2 << 4 << false;
-    QTest::newRow("0,175 to 8") << u"0,175"_s << 8 << u"131"_s << 1 << 4 << true;
-    QTest::newRow("0,175 to 16") << u"0,175"_s << 16 << u"2CC"_s << 1 << 1 << true;
+    QTest::addColumn<bool>(
+        "multipliedOn"); // the first line's remark says the fraction goes on being multiplied
+    QTest::newRow("0,55 to 2") << u"0,55"_s << 2 << u"100"_s << 2 << 4 << false << true;
+    QTest::newRow("0,175 to 8") << u"0,175"_s << 8 << u"131"_s << 1 << 4 << true << true;
+    QTest::newRow("0,175 to 16") << u"0,175"_s << 16 << u"2CC"_s << 1 << 1 << true << false;
 }
 
 void HelpDocumentsTest::fractionMultiplication() {
@@ -526,6 +611,7 @@ void HelpDocumentsTest::fractionMultiplication() {
     QFETCH(int, periodFirst);
     QFETCH(int, periodLength);
     QFETCH(bool, showsPeriod);
+    QFETCH(bool, multipliedOn);
     const auto document = LoadPage(u"h6"_s);
     QVERIFY(document);
     const Rows rows = PageRows(*document);
@@ -546,9 +632,10 @@ void HelpDocumentsTest::fractionMultiplication() {
     QString digits;
     QList<std::int64_t> seen;
     std::int64_t numerator = Value(fraction.mid(2), 10);
+    std::int64_t whole = 0;
     while (true) {
         const std::int64_t product = numerator * base;
-        const std::int64_t whole = product / denominator;
+        whole = product / denominator;
         lines << u"%1*%2=%3,%4"_s.arg(decimal(numerator))
                      .arg(base)
                      .arg(whole)
@@ -560,6 +647,9 @@ void HelpDocumentsTest::fractionMultiplication() {
         numerator = product % denominator;
     }
     QVERIFY2(HasRun(rows, lines, {}, 0), qPrintable(lines.join(u'\n')));
+    const QList<QStringList> announced{{u"Перевод "_s + Sub(fraction, 10), u"в %1-ичную систему"_s.arg(base)},
+                                       {lines[0]}};
+    QVERIFY2(HasLinesWith(rows, announced), qPrintable(Describe(announced)));
     QCOMPARE(seen.indexOf(numerator), qsizetype{periodFirst});
     QCOMPARE(seen.size() - periodFirst, qsizetype{periodLength});
 
@@ -594,6 +684,22 @@ void HelpDocumentsTest::fractionMultiplication() {
     QCOMPARE(ruling.leftBorder(), 0.0);
     const int noteRow = periodFirst + (periodLength > 1 ? 1 : 0);
     QCOMPARE(CellText(table->cellAt(noteRow, 2)), u"образовался период"_s);
+
+    // Beside the first line, what its whole part is; beside the last, a whole part past 9 as its digit.
+    QStringList first{u"%1 – старшая цифра %2-ичного числа"_s.arg(digits[0]).arg(base)};
+    if (multipliedOn)
+        first << u"далее на %1 умножаем дробную часть"_s.arg(base);
+    const QString firstRemark = CellText(table->cellAt(0, 2));
+    for (const QString& words : std::as_const(first))
+        QVERIFY2(firstRemark.contains(words), qPrintable(firstRemark));
+    const QString lastRemark = CellText(table->cellAt(table->rows() - 1, 2));
+    if (whole > 9) {
+        const QString digit =
+            u"(%1 заменяем цифрой %2 %3-ичной"_s.arg(whole).arg(ToBaseText(whole, base)).arg(base);
+        QVERIFY2(lastRemark.contains(digit), qPrintable(lastRemark));
+    } else {
+        QCOMPARE(lastRemark, QString());
+    }
 }
 
 void HelpDocumentsTest::columnAdditionSubtraction_data() {
@@ -781,9 +887,9 @@ void HelpDocumentsTest::taskSheet_data() {
             << u"Полученное число оказалось на "_s + differences[problem - 1] + u" меньше исходного."_s;
         QTest::addRow("%d question", problem) << problem << ask;
     }
-    QTest::newRow("1 fact") << 1 << u"начинается с цифры 8."_s;
+    QTest::newRow("1 fact") << 1 << u"Четырехзначное шестнадцатеричное число начинается с цифры 8."_s;
     QTest::newRow("2 fact") << 2 << u"Третья цифра четырехзначного шестнадцатеричного числа равна 9."_s;
-    QTest::newRow("3 fact") << 3 << u"оканчивается цифрой 9."_s;
+    QTest::newRow("3 fact") << 3 << u"Четырехзначное шестнадцатеричное число оканчивается цифрой 9."_s;
     QTest::newRow("4 fact") << 4 << u"Вторая цифра четырехзначного шестнадцатеричного числа равна 3."_s;
     QTest::newRow("5 fact") << 5 << u"Третья цифра четырехзначного шестнадцатеричного числа равна 1."_s;
     QTest::newRow("5 move") << 5 << u"Последнюю  цифру переставили в начало числа."_s;
@@ -796,11 +902,15 @@ void HelpDocumentsTest::taskSheet_data() {
         QTest::addRow("%d", problem) << problem
                                      << u"Основание позиционной системы счисления х, при котором "_s +
                                             equalities[problem - 6] + u" равно?"_s;
-    QTest::newRow("12") << 12
-                        << u"17_{32} + ABD_{16} + 333_{4}, записанной в системе счисления по основанию 8"_s;
-    QTest::newRow("13") << 13 << u"XY_{5} = YX_{7}, записанное в системе счисления по основанию 10"_s;
-    QTest::newRow("14") << 14
-                        << u"232_{4} + A16_{16} + 71_{8}, записанной в системе счисления по основанию 2"_s;
+    QTest::newRow("12")
+        << 12
+        << u"Последняя цифра суммы 17_{32} + ABD_{16} + 333_{4}, записанной в системе счисления по основанию 8"_s;
+    QTest::newRow("13")
+        << 13
+        << u"Двузначное число, для которого XY_{5} = YX_{7}, записанное в системе счисления по основанию 10"_s;
+    QTest::newRow("14")
+        << 14
+        << u"Последние три цифры суммы 232_{4} + A16_{16} + 71_{8}, записанной в системе счисления по основанию 2"_s;
     QTest::newRow("15") << 15
                         << u"Основание позиционной системы счисления р, при котором 3002р = 1234_{5} равно"_s;
 }
@@ -943,6 +1053,57 @@ void HelpDocumentsTest::digitColumns() {
         }
     }
     QVERIFY2(columnsByWidth.size() == 1, qPrintable(QDebug::toString(columnsByWidth)));
+}
+
+void HelpDocumentsTest::columnHeadings_data() {
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("h8 multiplication")
+        << QStringList{u"Умножение двоичных чисел:"_s, u"Умножение восьмеричных чисел:"_s,
+                       u"Умножение шестнадцатеричных чисел:"_s};
+    QTest::newRow("h8 division") << QStringList{u"Деление двоичных чисел:"_s,
+                                                u"Деление восьмеричных чисел:"_s,
+                                                u"Деление шестнадцатеричных чисел:"_s};
+}
+
+// Headings of side-by-side columns stand apart: each its own cell, ended by a line break in the page's
+// plain text, and on the shown page clearly further from the next than the blank between two words, so that
+// they never read as one line.
+void HelpDocumentsTest::columnHeadings() {
+    QFETCH(QStringList, headings);
+    const ShownPage shown(u"h8"_s);
+    QVERIFY(shown.Document);
+    QVERIFY2(PageRows(*shown.Document).contains(headings), qPrintable(headings.join(u'|')));
+    const QString plain = shown.Document->toPlainText();
+    for (const QString& heading : std::as_const(headings))
+        QVERIFY2(plain.contains(heading + u'\n'), qPrintable(heading));
+
+    QAbstractTextDocumentLayout* layout = shown.Document->documentLayout();
+    QList<QTextBlock> blocks;
+    for (const QString& heading : std::as_const(headings)) {
+        QTextBlock block = shown.Document->begin();
+        while (block.isValid() && block.text() != heading)
+            block = block.next();
+        QVERIFY2(block.isValid(), qPrintable(heading));
+        blocks << block;
+    }
+    for (qsizetype i = 0; i + 1 < blocks.size(); ++i) {
+        const QTextBlock& left = blocks[i];
+        const QTextBlock& right = blocks[i + 1];
+        qreal leftEnd = 0;
+        for (int line = 0; line < left.layout()->lineCount(); ++line) {
+            const QTextLine text = left.layout()->lineAt(line);
+            leftEnd = std::max(leftEnd,
+                               layout->blockBoundingRect(left).left() + text.x() + text.naturalTextWidth());
+        }
+        const qreal rightStart = layout->blockBoundingRect(right).left() + right.layout()->lineAt(0).x();
+        const QFont font = left.charFormat().font().resolve(shown.Document->defaultFont());
+        const qreal blank = QFontMetricsF(font).horizontalAdvance(u' ');
+        QVERIFY2(rightStart - leftEnd >= 3 * blank,
+                 qPrintable(u"%1 ends at %2, %3 starts at %4"_s.arg(headings[i])
+                                .arg(leftEnd)
+                                .arg(headings[i + 1])
+                                .arg(rightStart)));
+    }
 }
 
 QTEST_MAIN(HelpDocumentsTest)
