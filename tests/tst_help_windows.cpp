@@ -139,6 +139,11 @@ private slots:
                      PixelSize({clientTwips.width(), clientTwips.height()}).boundedTo(screen.size() - frame));
         }
         QVERIFY(WholePageInReach(*page));
+        // These screens are wide enough for a page with a bar down its side: no bar across the bottom hides
+        // the ends of its lines.
+        const auto* area = page->findChild<QTextBrowser*>();
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->viewport()->width() >= area->document()->size().width());
         ClosePage(page);
     }
 

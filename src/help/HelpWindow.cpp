@@ -47,16 +47,19 @@ HelpWindow::HelpWindow(const HelpPage& page, QWidget& opener)
 
     // The area keeps the document's natural size whatever the window's size, as far as the screen can show
     // it; on a smaller screen it takes what the screen leaves and scrolls, so that every line can be reached.
+    // The room counts the bars in, so that a page that must scroll down keeps its whole width beside the bar.
     const QPoint corner(Pixels(DocumentMarginTwips), Pixels(DocumentMarginTwips));
     const QSize margin(corner.x(), corner.y());
-    const QSize room = FittingClientSize(natural + margin, opener) - margin;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, document);
+    const QSize room = FittingClientSize(natural + margin + QSize(bar, bar), opener) - margin;
     const DocumentAreaFit fit = FitDocumentArea(natural, room, bar);
     document->setGeometry(QRect(corner, fit.Size));
     // Qt would keep two bars that need each other once both were shown, so they are set here, not left to it.
     document->setHorizontalScrollBarPolicy(fit.Across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     document->setVerticalScrollBarPolicy(fit.Down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    resize(FittingClientSize(PixelSize({page.ClientWidth, page.ClientHeight}), opener));
+    // A window narrower than the area with its bar grows to show it.
+    const QSize client = PixelSize({page.ClientWidth, page.ClientHeight});
+    resize(FittingClientSize(client.expandedTo({corner.x() + fit.Size.width(), 0}), opener));
 }
 
 void ShowHelpPage(QStringView FormName, QWidget& Opener) {
