@@ -32,6 +32,7 @@ private slots:
         const WindowRecord& record = *RecordFor<WindowRecord>(WindowRecords, formName);
         Trainer trainer;
         DrillWindow* window = trainer.Open(formName);
+        QVERIFY(window);
         QCOMPARE(window->objectName(), formName);
         QCOMPARE(window->windowTitle(), record.Caption.toString());
         QCOMPARE(window->centralWidget()->size(), PixelExtent(record.ClientSize));
