@@ -8,13 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QSet<QString> ChildNames(const QWidget& client) {
-    QSet<QString> names;
-    for (const QWidget* child : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        names << child->objectName();
-    return names;
-}
-
 void ClosePage(QWidget* page) {
     page->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -94,11 +87,10 @@ private slots:
         }
         QVERIFY2(faults.Found.isEmpty(), qPrintable(faults.Found.join(u'\n')));
 
-        QSet<QString> shownLabels;
-        for (const QString& name : ChildNames(*window->centralWidget()))
-            if (window->centralWidget()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
-                shownLabels << name;
-        QCOMPARE(shownLabels, labels);
+        QSet<QString> windowLabels;
+        for (const QLabel* label : window->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            windowLabels << label->objectName();
+        QCOMPARE(windowLabels, labels);
     }
 
     // The row as the first task shows it: the numbers, the sign, "=" and the answer box.
