@@ -1,177 +1,169 @@
+#include "DrillWindowRecords.h"
+#include "RowPerWindow.h"
 #include "WindowTesting.h"
-#include "platform/core/Twips.h"
 
 #include <QMenuBar>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+void ClosePage(QWidget* page) {
+    page->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
 class DrillWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachWindowIsBuiltFromItsRow_data() {
-        QTest::addColumn<QString>("formName");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("backCaption");
-        QTest::addColumn<QString>("openingFocus");
-        QTest::addColumn<QString>("sign");
-        QTest::addColumn<int>("hints");
-        QTest::addColumn<bool>("escChecks");
-        const struct {
-            const char* FormName;
-            const char16_t *Caption, *Back;
-            const char* Focus;
-            const char16_t* Sign;
-            int Hints;
-            bool Esc;
-        } rows[] = {
-            {"f102", u"перевести из 10 сс в 2 сс", u"закончить", "Command2", u"", 0, false},
-            {"f108", u"перевод из 10 с.с в 8 с.с", u"закончить", "Command4", u"", 0, false},
-            {"f1016", u"перевод из 10 с.с в 16 с.с", u"закончить", "Command4", u"", 1, false},
-            {"f210", u"перевести из 2 сс в 10сс", u"закончить", "Command2", u"", 0, false},
-            {"f810", u"перевести из 8сс в 10сс", u"закончить", "Command2", u"", 0, false},
-            {"f1610", u"перевести из 16 сс в 10сс", u"закончить", "Command2", u"", 0, false},
-            {"f28", u"перевод из 2 с.с в 8 с.с.", u"закончить", "Command4", u"", 0, false},
-            {"f216", u"перевод из 2 с.с. в 16 с.с.", u"закончить", "Command4", u"", 1, false},
-            {"f82", u"перевод из 8 с.с. в 2 с.с.", u"закончить", "Command4", u"", 0, true},
-            {"f162", u"перевод из 16 с.с. в 2 с.с.", u"закончить", "Command4", u"", 0, false},
-            {"f816", u"перевод из 8 с.с. в 16 с.с.", u"закончить", "Command4", u"", 1, false},
-            {"f168", u"перевод из 16 с.с. в 8 с.с.", u"закончить", "Command2", u"", 0, false},
-            {"DR102", u"перевести из 10 с.с в 2 с.с.", u"закончить", "Command2", u"", 0, true},
-            {"dr108", u"перевести дробь из 10 с.с. в 8 с.с.", u"закончить", "Command4", u"", 0, true},
-            {"dr1016", u"перевести дробь из 10 с.с. в 16 с.с ", u"закончить", "Command2", u"", 1, true},
-            {"sl2", u"выполнить сложение в 2 с.с", u"закончить", "Command2", u"+", 0, false},
-            {"vich2", u"вычитание в 2 системе счисления", u"закончить", "Command4", u"-", 0, false},
-            {"ym2", u"умножение в 2 с.с.", u"вернуться", "Command4", u"х", 0, false},
-            {"del2", u"del2", u"закончить", "Command2", u":", 0, false},
-            {"sl8", u"сложение в 8 системе счисления", u"вернуться", "Command4", u"+", 0, false},
-            {"vi8", u"вычитание в 8 истеме счисления", u"вернуться", "Command2", u"-", 0, false},
-            {"ym8", u"умножение в 8 с.с", u"вернуться", "Command2", u"х", 0, false},
-            {"del8", u"деление в 8 с.с.", u"вернуться", "Command4", u":", 0, false},
-            {"sl16", u"выполнить сложение в 16 с.с", u"вернуться", "Command2", u"+", 1, false},
-            {"vi16", u"вычесть в 16 с.с.", u"вернуться", "Command4", u"-", 2, false},
-            {"ym16", u"ym16", u"вернуться", "Command4", u"x", 1, false},
-            {"del16", u"деление в 16 с.с.", u"вернуться", "Command2", u":", 1, false},
-        };
-        for (const auto& row : rows)
-            QTest::newRow(row.FormName)
-                << QString::fromLatin1(row.FormName) << QString::fromUtf16(row.Caption)
-                << QString::fromUtf16(row.Back) << QString::fromLatin1(row.Focus)
-                << QString::fromUtf16(row.Sign) << row.Hints << row.Esc;
-    }
-    void eachWindowIsBuiltFromItsRow() {
+    void opensAsItsRecordSays_data() { AddRowPerWindow("formName", WindowRecords); }
+    void opensAsItsRecordSays() {
         QFETCH(QString, formName);
-        QFETCH(QString, caption);
-        QFETCH(QString, backCaption);
-        QFETCH(QString, openingFocus);
-        QFETCH(QString, sign);
-        QFETCH(int, hints);
-        QFETCH(bool, escChecks);
+        const WindowRecord& record = *RecordFor<WindowRecord>(WindowRecords, formName);
         Trainer trainer;
         DrillWindow* window = trainer.Open(formName);
-        const Exercise& row = *FindExercise(formName);
+        QVERIFY(window);
         QCOMPARE(window->objectName(), formName);
-        QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->centralWidget()->size(), PixelSize(row.ClientSize));
-        QCOMPARE(trainer.Button("Command4")->text(), backCaption);
-        QCOMPARE(window->focusWidget()->objectName(), openingFocus);
+        QCOMPARE(window->windowTitle(), record.Caption.toString());
+        QCOMPARE(window->centralWidget()->size(), PixelExtent(record.ClientSize));
 
-        // Hints: the labels whose text asks for Caps Lock.
-        int hintLabels = 0;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            hintLabels += label->text().contains(u"caps"_s, Qt::CaseInsensitive) ? 1 : 0;
-        QCOMPARE(hintLabels, hints);
-        QCOMPARE(hints > 0, (row.Kind == ExerciseKind::Arithmetic ? row.Base : row.TargetBase) == 16);
+        ControlFaults faults{*window};
+        faults.Text(u"Command1", CommonControls::CheckCaption);
+        faults.Text(u"Command2", CommonControls::NextCaption);
+        faults.Text(u"Command3", CommonControls::ResultCaption);
+        faults.Text(u"Command4", record.BackCaption);
+        for (const char16_t* button : {u"Command1", u"Command2", u"Command3"})
+            faults.Font(button, DefaultDialogFont);
+        faults.Font(u"Command4", record.BackFont);
+        faults.Size(u"Command4", record.BackSize);
+        QVERIFY2(faults.Found.isEmpty(), qPrintable(faults.Found.join(u'\n')));
 
-        if (sign.isEmpty()) {
-            QVERIFY(!trainer.Label("Label13"));
-        } else {
-            QCOMPARE(trainer.Label("Label13")->text(), sign);
-            QVERIFY(trainer.Label("Label14")->isHidden());
-        }
+        const KeyboardRecord& keys = *RecordFor<KeyboardRecord>(KeyboardRecords, formName);
+        QCOMPARE(window->focusWidget()->objectName(), QLatin1StringView(keys.OpeningFocus));
 
         // Opened: no task, no answer box, no check button, no mark, and no placeholder text in sight.
         QCOMPARE(trainer.Label("Label1")->text(), QString());
         for (const char* hidden : {"Command1", "Text3", "Label11", "Label12", "Label5", "Label6"})
             QVERIFY2(!trainer.Shown(hidden), hidden);
-        QCOMPARE(trainer.Label("Label10")->text(), u"номер задания"_s);
-
-        // Esc before the first task does nothing anywhere.
-        QTest::keyClick(window, Qt::Key_Escape);
-        QCOMPARE(window->State().TaskCount, 0);
-        QVERIFY(!trainer.Shown("Label5") && !trainer.Shown("Label6"));
-
-        trainer.Click("Command2");
-        QCOMPARE(trainer.AnswerBox()->text(), QString());
-        QTest::keyClicks(trainer.AnswerBox(), trainer.Expected());
-        QTest::keyClick(trainer.AnswerBox(), Qt::Key_Escape);
-        QCOMPARE(trainer.Shown("Label5"), escChecks);
-        QCOMPARE(window->State().RightCount, escChecks ? 1 : 0);
-        QVERIFY(window->isVisible());
-
-        // The typed right answer is right in every window.
-        trainer.Click("Command1");
-        QVERIFY(trainer.Shown("Label5"));
-        QVERIFY(!trainer.Shown("Label6"));
-        QCOMPARE(window->State().RightCount, 1);
+        if (trainer.Label("Label14"))
+            QVERIFY(!trainer.Shown("Label14"));
     }
 
-    void helpItems() {
-        Trainer trainer;
-        for (const Exercise& row : Exercises()) {
-            DrillWindow* window = trainer.Open(row.FormName);
-            const QList<QAction*> items = window->menuBar()->actions();
-            QCOMPARE(items.size(), 1);
-            QCOMPARE(items[0]->objectName(), row.HelpMenuName.toString());
-            QCOMPARE(items[0]->text(), row.FormName == u"f210" ? u"помошь"_s : u"помощь"_s);
-            QVERIFY(!items[0]->menu());
-        }
-    }
-
-    void fixedTextsKeepTheirBlanks() {
-        Trainer trainer;
-        trainer.Open(u"dr1016");
-        QCOMPARE(trainer.Label("Label7")->text(), u"дробная часть числа в 16 с.с  "_s);
-        QCOMPARE(trainer.Label("Label8")->text(), u" вводить три знака после запятой"_s);
-        QCOMPARE(trainer.Label("Label3")->text(), u"0,"_s);
-        trainer.Open(u"vi16");
-        QCOMPARE(trainer.Label("Label2")->text(), u"включите CapsLock!"_s);
-        QCOMPARE(trainer.Label("Label4")->text(), u"Включите CapsLock  и установите латиницу"_s);
-        QVERIFY(trainer.Label("Label13")->alignment() & Qt::AlignHCenter);
-    }
-
-    void fonts() {
-        Trainer trainer;
-        trainer.Open(u"del16");
-        QCOMPARE(trainer.Label("Label5")->font().pointSizeF(), 18.0);
-        QVERIFY(trainer.Label("Label5")->font().bold());
-        QCOMPARE(trainer.Label("Label6")->font().pointSizeF(), 13.5);
-        QVERIFY(trainer.Label("Label6")->font().bold());
-        QCOMPARE(trainer.Label("Label11")->font().pointSizeF(), 13.5);
-        QCOMPARE(trainer.AnswerBox()->font().pointSizeF(), 13.5);
-        QCOMPARE(trainer.Label("Label1")->font().pointSizeF(), 12.0);
-        QCOMPARE(trainer.Label("Label13")->font().pointSizeF(), 13.5);
-        QVERIFY(trainer.Label("Label13")->font().bold());
-        trainer.Open(u"f102");
-        QCOMPARE(trainer.Button("Command4")->font().pointSizeF(), 12.0);
-        QCOMPARE(trainer.Label("Label3")->font().pointSizeF(), 9.75);
-    }
-
-    void tabFollowsTheOrderOverShownControlsAndWraps_data() {
-        QTest::addColumn<QString>("formName");
-        QTest::addColumn<QStringList>("beforeTask");
-        QTest::addColumn<QStringList>("afterTask");
-        QTest::newRow("dr108") << u"dr108"_s << QStringList{u"Command4"_s, u"Command3"_s, u"Command2"_s}
-                               << QStringList{u"Command4"_s, u"Command3"_s, u"Command2"_s, u"Text3"_s,
-                                              u"Command1"_s};
-        QTest::newRow("f102") << u"f102"_s << QStringList{u"Command2"_s, u"Command3"_s, u"Command4"_s}
-                              << QStringList{u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Text3"_s,
-                                             u"Command1"_s};
-    }
-    void tabFollowsTheOrderOverShownControlsAndWraps() {
+    // The headings, hints and instruction texts, the marks and the task number's caption: each text to the
+    // blank, in its place and font, and no label the window should not have.
+    void fixedTexts_data() { AddRowPerWindow("formName", WindowRecords); }
+    void fixedTexts() {
         QFETCH(QString, formName);
-        QFETCH(QStringList, beforeTask);
-        QFETCH(QStringList, afterTask);
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(formName);
+        ControlFaults faults{*window};
+        QSet<QString> labels{u"Label1"_s, u"Label5"_s, u"Label6"_s, u"Label10"_s, u"Label11"_s, u"Label12"_s};
+        if (RecordFor<SignRecord>(SignRecords, formName))
+            labels += QSet<QString>{u"Label13"_s, u"Label14"_s};
+        for (const FixedTextRecord& fixed : FixedTextRecords) {
+            if (fixed.FormName != formName)
+                continue;
+            labels << fixed.Name.toString();
+            faults.Text(fixed.Name, fixed.Text);
+            faults.Place(fixed.Name, fixed.Place);
+            faults.Font(fixed.Name, fixed.Font);
+            if (const QWidget* label = faults.Control(fixed.Name); label && label->isHidden())
+                faults.Found << fixed.Name.toString() + u" hidden"_s;
+        }
+        faults.Text(u"Label5", CommonControls::RightMark);
+        faults.Font(u"Label5", CommonControls::RightMarkFont);
+        faults.Text(u"Label6", CommonControls::WrongMark);
+        faults.Font(u"Label6", CommonControls::WrongMarkFont);
+        faults.Text(u"Label10", CommonControls::TaskNumberCaption);
+        faults.Font(u"Label10", DefaultDialogFont);
+        if (const auto* own = RecordFor<TaskNumberRecord>(TaskNumberRecords, formName)) {
+            faults.Place(u"Label1", own->Place);
+            faults.Font(u"Label1", own->Font);
+        } else {
+            faults.Font(u"Label1", DefaultDialogFont);
+        }
+        QVERIFY2(faults.Found.isEmpty(), qPrintable(faults.Found.join(u'\n')));
+
+        QSet<QString> windowLabels;
+        for (const QLabel* label : window->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            windowLabels << label->objectName();
+        QCOMPARE(windowLabels, labels);
+    }
+
+    // The row as the first task shows it: the numbers, the sign, "=" and the answer box.
+    void taskRow_data() { AddRowPerWindow("formName", WindowRecords); }
+    void taskRow() {
+        QFETCH(QString, formName);
+        const TaskRowRecord& row = *RecordFor<TaskRowRecord>(TaskRowRecords, formName);
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(formName);
+        trainer.Click("Command2");
+        ControlFaults faults{*window};
+        faults.Place(u"Label11", {row.GivenLeft, row.Top, row.GivenWidth, OperandHeight});
+        faults.Text(u"Label12", CommonControls::Equals);
+        faults.Place(u"Label12", {row.EqualsLeft, row.Top, EqualsSide, EqualsSide});
+        faults.Place(u"Text3", row.Answer);
+        for (const char16_t* name : {u"Label11", u"Label12", u"Text3"})
+            faults.Font(name, TaskRowFont);
+        if (const auto* sign = RecordFor<SignRecord>(SignRecords, formName)) {
+            faults.Place(u"Label14", {row.SecondLeft, row.Top, row.SecondWidth, OperandHeight});
+            faults.Font(u"Label14", TaskRowFont);
+            faults.Text(u"Label13", sign->Sign);
+            faults.Place(u"Label13", sign->Place);
+            faults.Font(u"Label13", sign->Font);
+            QVERIFY(trainer.Label("Label13")->alignment() & Qt::AlignHCenter);
+            QVERIFY(trainer.Shown("Label13") && trainer.Shown("Label14"));
+        }
+        QVERIFY2(faults.Found.isEmpty(), qPrintable(faults.Found.join(u'\n')));
+        for (const char* shown : {"Label11", "Label12", "Text3", "Command1"})
+            QVERIFY2(trainer.Shown(shown), shown);
+    }
+
+    // The buttons, the marks and the task number stand where the window chooses, but inside it and clear of
+    // every other control, the hints included: none may hide a text the pupil reads or a box to press.
+    void buttonsAndMarksKeepClear_data() { AddRowPerWindow("formName", WindowRecords); }
+    void buttonsAndMarksKeepClear() {
+        QFETCH(QString, formName);
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(formName);
+        const QWidget& client = *window->centralWidget();
+        const QStringList placed{u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s,
+                                 u"Label5"_s,   u"Label6"_s,   u"Label10"_s,  u"Label1"_s};
+        QStringList faults;
+        for (qsizetype one = 0; one < placed.size(); ++one) {
+            const QWidget* control = client.findChild<QWidget*>(placed[one]);
+            QVERIFY2(control, qPrintable(placed[one]));
+            if (!client.rect().contains(control->geometry()))
+                faults << placed[one] + u" outside the window at "_s + Described(control->geometry());
+            for (const QWidget* other : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const qsizetype otherPlaced = placed.indexOf(other->objectName());
+                // Each pair once; the task number stands in the empty end of its caption's box.
+                if (other == control || (otherPlaced >= 0 && otherPlaced <= one) ||
+                    (placed[one] == u"Label10" && other->objectName() == u"Label1"))
+                    continue;
+                if (control->geometry().intersects(other->geometry()))
+                    faults << u"%1 at %2 overlaps %3 at %4"_s.arg(placed[one], Described(control->geometry()),
+                                                                  other->objectName(),
+                                                                  Described(other->geometry()));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Tab follows the order over the controls that are shown and wraps, before the first task and after it.
+    void tabCycle_data() { AddRowPerWindow("formName", WindowRecords); }
+    void tabCycle() {
+        QFETCH(QString, formName);
+        const KeyboardRecord& keys = *RecordFor<KeyboardRecord>(KeyboardRecords, formName);
+        QStringList afterTask;
+        for (const char* name : keys.TabOrder)
+            afterTask << QString::fromLatin1(name);
+        QStringList beforeTask = afterTask;
+        beforeTask.removeAll(u"Text3"_s);
+        beforeTask.removeAll(u"Command1"_s);
         Trainer trainer;
         trainer.Open(formName);
         const auto cycle = [&](qsizetype length) {
@@ -185,8 +177,58 @@ private slots:
         QCOMPARE(cycle(beforeTask.size()), beforeTask + beforeTask);
         trainer.Button("Command2")->click();
         // Start the cycle from the first control of the order.
-        trainer.Button(afterTask[0].toLatin1().constData())->setFocus();
+        trainer.Control(afterTask[0])->setFocus();
         QCOMPARE(cycle(afterTask.size()), afterTask + afterTask);
+    }
+
+    // Esc presses "вы уверены?" wherever the focus is, in the four windows that say so, once it is shown; in
+    // the others it does nothing at all.
+    void escKey_data() { AddRowPerWindow("formName", WindowRecords); }
+    void escKey() {
+        QFETCH(QString, formName);
+        const bool escChecks = RecordFor<KeyboardRecord>(KeyboardRecords, formName)->EscChecks;
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(formName);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(window->State().TaskCount, 0);
+        QVERIFY(!trainer.Shown("Label5") && !trainer.Shown("Label6"));
+
+        trainer.Click("Command2");
+        QCOMPARE(trainer.AnswerBox()->text(), QString());
+        QTest::keyClicks(trainer.AnswerBox(), trainer.Expected());
+        QTest::keyClick(trainer.AnswerBox(), Qt::Key_Escape);
+        QCOMPARE(trainer.Shown("Label5"), escChecks);
+        QCOMPARE(window->State().RightCount, escChecks ? 1 : 0);
+
+        trainer.AnswerBox()->setText(u"?"_s);
+        trainer.Button("Command3")->setFocus();
+        QTest::keyClick(trainer.Button("Command3"), Qt::Key_Escape);
+        QCOMPARE(trainer.Shown("Label6"), escChecks);
+        QVERIFY(window->isVisible());
+        QCOMPARE(trainer.AnswerBox()->text(), u"?"_s);
+
+        // The typed right answer is right in every window.
+        trainer.Answer(trainer.Expected());
+        QVERIFY(trainer.Shown("Label5"));
+        QCOMPARE(window->State().RightCount, 1);
+    }
+
+    void helpItem_data() { AddRowPerWindow("formName", WindowRecords); }
+    void helpItem() {
+        QFETCH(QString, formName);
+        const HelpItemRecord& help = *RecordFor<HelpItemRecord>(HelpItemRecords, formName);
+        Trainer trainer;
+        DrillWindow* window = trainer.Open(formName);
+        const QList<QAction*> items = window->menuBar()->actions();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0]->objectName(), help.Name.toString());
+        QCOMPARE(items[0]->text(), help.Caption.toString());
+        QVERIFY(!items[0]->menu());
+        items[0]->trigger();
+        QWidget* page = QApplication::activeModalWidget();
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), help.Page.toString());
+        ClosePage(page);
     }
 };
 

@@ -1,14 +1,67 @@
+#include "ControlRecords.h"
 #include "ResidentMemory.h"
 #include "WindowTesting.h"
-#include "platform/core/Twips.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The menu tree in menu order: depth, name, caption to the blank, and the window the item opens; a header
+// opens only its sub-menu.
+struct MenuItemRecord {
+    int Depth;
+    const char16_t* Name;
+    const char16_t* Caption;
+    const char16_t* Opens;
+};
+constexpr MenuItemRecord MenuTree[] = {
+    {0, u"п", u"Перевод целых чисел", u""},
+    {1, u"из10", u"из 10 с.с.", u""},
+    {2, u"с102", u"из 10 с.с в 2 с.с", u"f102"},
+    {2, u"с108", u"из 10 с.с в 8с.с", u"f108"},
+    {2, u"с1016", u"из 10 с.с в 16 с.с", u"f1016"},
+    {1, u"в100", u"в 10 с.с", u""},
+    {2, u"с210", u" из 2 с.с. в 10 с.с.", u"f210"},
+    {2, u"с810", u"из 8 с.с. в 10 с.с.", u"f810"},
+    {2, u"с1610", u"из 16 с.с. в 10 с.с.", u"f1610"},
+    {1, u"кр2", u"основания с.с, кратные степени 2", u""},
+    {2, u"с28", u"из 2 с.с. в 8 с.с.", u"f28"},
+    {2, u"с216", u"из 2 с.с. в 16с.с.", u"f216"},
+    {2, u"с82", u"из 8 с.с. в 2 с.с.", u"f82"},
+    {2, u"с162", u"из 16 с.с. в 2 с.с.", u"f162"},
+    {2, u"с816", u"из 8 с.с. в 16 с.с.", u"f816"},
+    {2, u"с168", u"из 16 с.с. в 8 с.с.", u"f168"},
+    {0, u"др", u"Дроби", u""},
+    {1, u"д102", u"из 10 с.с. в 2 с.с ", u"DR102"},
+    {1, u"д108", u"из 10 с.с  в 8 с.с ", u"dr108"},
+    {1, u"д1016", u"из 10 с.с. в 16 с.с.", u"dr1016"},
+    {0, u"в", u"Арифметические действия", u""},
+    {1, u"в2", u"в 2 с.с.", u""},
+    {2, u"с2", u"сложение", u"sl2"},
+    {2, u"вы2", u"вычитание", u"vich2"},
+    {2, u"у2", u"умножение", u"ym2"},
+    {2, u"д2", u"деление", u"del2"},
+    {1, u"в8", u"в 8 с.с.", u""},
+    {2, u"с8", u"сложение", u"sl8"},
+    {2, u"вы8", u"вычитание", u"vi8"},
+    {2, u"у8", u"умножение", u"ym8"},
+    {2, u"д8", u"деление", u"del8"},
+    {1, u"в16", u"в 16 с.с.", u""},
+    {2, u"с16", u"сложение", u"sl16"},
+    {2, u"вы16", u"вычитание", u"vi16"},
+    {2, u"у16", u"умножение", u"ym16"},
+    {2, u"д16", u"деление", u"del16"},
+    {0, u"з", u"Задачи", u"Z"}, // the task sheet, over the menu
+};
+
+bool IsDrillItem(const MenuItemRecord& item) {
+    return *item.Opens != 0 && QStringView(item.Opens) != u"Z";
+}
 
 // Centred up to the rounding of an odd difference in size.
 bool CentredOnScreen(const QWidget* window) {
@@ -49,10 +102,16 @@ private slots:
         QWidget* menu = trainer.Window();
         QCOMPARE(menu->objectName(), u"Form1"_s);
         QCOMPARE(menu->windowTitle(), u"тренажер по системам счисления"_s);
-        QCOMPARE(qobject_cast<QMainWindow*>(menu)->centralWidget()->size(), PixelSize({5610, 3480}));
-        QCOMPARE(trainer.Label("Label1")->text(), u"тренажер                по системам счисления"_s);
-        QVERIFY(trainer.Label("Label1")->wordWrap() && trainer.Label("Label1")->font().italic());
-        QCOMPARE(trainer.Button("Command3")->text(), u"завершение работы"_s);
+        QCOMPARE(qobject_cast<QMainWindow*>(menu)->centralWidget()->size(), PixelExtent({5610, 3480}));
+        ControlFaults faults{*menu};
+        faults.Text(u"Label1", u"тренажер                по системам счисления");
+        faults.Place(u"Label1", {480, 120, 3615, 1815});
+        faults.Font(u"Label1", {18, false, true});
+        faults.Text(u"Command3", u"завершение работы");
+        faults.Place(u"Command3", {840, 2400, 2655, 495});
+        faults.Font(u"Command3", DefaultDialogFont);
+        QVERIFY2(faults.Found.isEmpty(), qPrintable(faults.Found.join(u'\n')));
+        QVERIFY(trainer.Label("Label1")->wordWrap());
         QCOMPARE(menu->focusWidget(), trainer.Button("Command3"));
         QVERIFY(CentredOnScreen(menu));
         // The whole menu bar fits the window: no caption is pushed into an overflow menu.
@@ -70,7 +129,8 @@ private slots:
     void menuTree() {
         Trainer trainer;
         trainer.Switcher.ShowMenu();
-        const auto* bar = qobject_cast<QMainWindow*>(trainer.Window())->menuBar();
+        QWidget* menu = trainer.Window();
+        const auto* bar = qobject_cast<QMainWindow*>(menu)->menuBar();
         QStringList seen;
         std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions,
                                                                     int depth) {
@@ -83,24 +143,14 @@ private slots:
             }
         };
         walk(bar->actions(), 0);
-        const QStringList expected =
-            QStringLiteral(
-                "п|Перевод целых чисел|;-из10|из 10 с.с.|;--с102|из 10 с.с в 2 с.с|;--с108|из 10 с.с в 8с.с|;"
-                "--с1016|из 10 с.с в 16 с.с|;-в100|в 10 с.с|;--с210| из 2 с.с. в 10 с.с.|;--с810|из 8 с.с. в "
-                "10 с.с.|;"
-                "--с1610|из 16 с.с. в 10 с.с.|;-кр2|основания с.с, кратные степени 2|;--с28|из 2 с.с. в 8 "
-                "с.с.|;"
-                "--с216|из 2 с.с. в 16с.с.|;--с82|из 8 с.с. в 2 с.с.|;--с162|из 16 с.с. в 2 с.с.|;"
-                "--с816|из 8 с.с. в 16 с.с.|;--с168|из 16 с.с. в 8 с.с.|;др|Дроби|;-д102|из 10 с.с. в 2 с.с "
-                "|;"
-                "-д108|из 10 с.с  в 8 с.с |;-д1016|из 10 с.с. в 16 с.с.|;в|Арифметические действия|;-в2|в 2 "
-                "с.с.|;"
-                "--с2|сложение|;--вы2|вычитание|;--у2|умножение|;--д2|деление|;-в8|в 8 с.с.|;--с8|сложение|;"
-                "--вы8|вычитание|;--у8|умножение|;--д8|деление|;-в16|в 16 "
-                "с.с.|;--с16|сложение|;--вы16|вычитание|;"
-                "--у16|умножение|;--д16|деление|;з|Задачи|")
-                .split(u';');
+        QStringList expected;
+        for (const MenuItemRecord& item : MenuTree)
+            expected << QString(item.Depth, u'-') + QString::fromUtf16(item.Name) + u'|' +
+                            QString::fromUtf16(item.Caption) + u'|';
         QCOMPARE(seen, expected);
+        // Only the items that open a window are commands; the task sheet's stands on the bar itself.
+        for (const MenuItemRecord& item : MenuTree)
+            QCOMPARE(!menu->findChild<QAction*>(QString::fromUtf16(item.Name))->menu(), *item.Opens != 0);
     }
 
     // Every exercise item closes the menu and then opens its own drill window, with fresh counters.
@@ -108,19 +158,16 @@ private slots:
         Trainer trainer;
         ShowWatcher watcher;
         qApp->installEventFilter(&watcher);
-        const QStringList order =
-            QStringLiteral("с102 f102 с108 f108 с1016 f1016 с210 f210 с810 f810 с1610 f1610 "
-                           "с28 f28 с216 f216 с82 f82 с162 f162 с816 f816 с168 f168 д102 DR102 "
-                           "д108 dr108 д1016 dr1016 с2 sl2 вы2 vich2 у2 ym2 д2 del2 с8 sl8 "
-                           "вы8 vi8 у8 ym8 д8 del8 с16 sl16 вы16 vi16 у16 ym16 д16 del16")
-                .split(u' ');
         trainer.Switcher.ShowMenu();
-        for (qsizetype i = 0; i < order.size(); i += 2) {
+        for (const MenuItemRecord& record : MenuTree) {
+            if (!IsDrillItem(record))
+                continue;
+            const QString name = QString::fromUtf16(record.Name);
             QWidget* menu = trainer.Window();
-            QAction* item = menu->findChild<QAction*>(order[i]);
-            QVERIFY2(item, qPrintable(order[i]));
+            QAction* item = menu->findChild<QAction*>(name);
+            QVERIFY2(item, qPrintable(name));
             item->trigger();
-            QCOMPARE(trainer.Window()->objectName(), order[i + 1]);
+            QCOMPARE(trainer.Window()->objectName(), QString::fromUtf16(record.Opens));
             QVERIFY(!menu->isVisible() || menu != trainer.Window());
             QCOMPARE(trainer.Drill()->State().TaskCount, 0);
             trainer.Click("Command4");
@@ -135,11 +182,28 @@ private slots:
         Trainer trainer;
         trainer.Switcher.ShowMenu();
         QWidget* menu = trainer.Window();
-        for (const char16_t* header : {u"п", u"др", u"в", u"в8", u"кр2"}) {
-            QAction* item = menu->findChild<QMenu*>(QString::fromUtf16(header))->menuAction();
-            item->trigger();
+        for (const MenuItemRecord& header : MenuTree) {
+            if (*header.Opens != 0)
+                continue;
+            menu->findChild<QMenu*>(QString::fromUtf16(header.Name))->menuAction()->trigger();
             QCOMPARE(trainer.Window(), menu);
+            QVERIFY(!QApplication::activeModalWidget());
         }
+    }
+
+    void taskSheetItemOpensTheSheetOverTheMenu() {
+        Trainer trainer;
+        trainer.Switcher.ShowMenu();
+        QWidget* menu = trainer.Window();
+        const MenuItemRecord& item = *std::ranges::find_if(
+            MenuTree, [](const MenuItemRecord& record) { return QStringView(record.Opens) == u"Z"; });
+        menu->findChild<QAction*>(QString::fromUtf16(item.Name))->trigger();
+        QWidget* sheet = QApplication::activeModalWidget();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->objectName(), QString::fromUtf16(item.Opens));
+        QCOMPARE(trainer.Window(), menu);
+        sheet->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void returningShowsTheMenuCentredAsAtStart() {
