@@ -133,8 +133,9 @@ inline constexpr FixedTextRecord FixedTextRecords[] = {
     {u"del16", u"Label2", u"Включите Caps Lock и установите латиницу", {120, 3720, 3495, 375}},
 };
 
-// ym2's seven-digit products and its answer box, stated once so that the box can grow in one place.
-inline constexpr TwipsBox Ym2AnswerBox{3840, 480, 975, 375};
+// ym2's answer box is drawn 975 wide, too narrow for its seven-digit products (1010100 for 84) at 13.5 pt:
+// it is widened to the right just enough to show them whole under every style, its left edge kept.
+inline constexpr TwipsBox Ym2AnswerBox{3840, 480, 1185, 375};
 
 // The task row: Label11 (given number or first operand), Label14 (second operand, arithmetic only), Label12
 // "=" and the answer box Text3. Label11 and Label14 are 375 high, Label12 is 255 x 255; all stand on the
