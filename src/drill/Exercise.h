@@ -20,7 +20,7 @@ struct FixedLabel {
     QStringView Name{};
     QStringView Text{};
     TwipsRect Place{};
-    FontSpec Font{};
+    FontStyle Font{};
     bool IsPresent() const { return !Name.isEmpty(); }
 };
 
@@ -59,17 +59,17 @@ struct Exercise {
     TwipsSize ClientSize{5535, 4350};
     QStringView BackCaption = u"закончить";
     TwipsSize BackSize{2295, 375};
-    FontSpec BackFont{9.75};
+    FontStyle BackFont{.Points = 9.75};
     FixedLabel GivenHeading{};
     FixedLabel AnswerHeading{};        // none in arithmetic windows
     std::array<FixedLabel, 2> Hints{}; // none, one or two
     TwipsRect InstructionPlace{};      // fraction windows: Label8
     TwipsRect ZeroCommaPlace{};        // fraction windows: Label3 "0," before the answer box
     QStringView OperationSign{};       // arithmetic windows: Label13
-    FontSpec SignFont{TaskRowPoints};
+    FontStyle SignFont{.Points = TaskRowPoints};
     TwipsRect SignPlace{}; // empty for the usual place, 255 × 255 at 1440 on the row's top
     TaskRowLayout Row{};
-    FontSpec TaskNumberFont{};
+    FontStyle TaskNumberFont{};
     TwipsRect TaskNumberPlace{}; // Label1; empty for the usual place
     // From the back button up the column of buttons, then the answer box and the check button.
     std::array<FocusControl, 5> TabOrder{FocusControl::Command4, FocusControl::Command3,

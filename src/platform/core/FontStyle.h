@@ -2,10 +2,10 @@
 
 // A font of the windows' family as plain data, so that tables without a screen can name it; zero points
 // means the default dialog font.
-struct FontSpec {
+struct FontStyle {
     double Points = 0;
     bool Bold = false;
     bool Italic = false;
 };
 
-inline constexpr FontSpec DialogFont{};
+inline constexpr FontStyle DialogFont{};

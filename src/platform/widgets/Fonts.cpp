@@ -25,7 +25,7 @@ void InstallFonts() {
     QApplication::setFont(WindowFont());
 }
 
-QFont WindowFont(const FontSpec& Font) {
+QFont WindowFont(const FontStyle& Font) {
     QFont font(WindowFamily);
     font.setPointSizeF(Font.Points > 0 ? Font.Points : DefaultDialogPoints);
     font.setBold(Font.Bold);

@@ -9,5 +9,5 @@
 // after the application object and before any window.
 void InstallFonts();
 
-// The font that a FontSpec names.
-QFont WindowFont(const FontSpec& Font = DialogFont);
+// The font that a FontStyle names.
+QFont WindowFont(const FontStyle& Font = DialogFont);
