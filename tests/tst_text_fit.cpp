@@ -25,23 +25,37 @@ QString Overflow(const QWidget& control, const QString& text, const QRect& room,
         .arg(room.height());
 }
 
-// The pixels a copy of the label darkens when painted in a box of the given height.
+// The pixels a control's text changes when a copy of the control is painted at the given size. Each style
+// paints its own backgrounds, frames and gradients, alike with the text and without, so only the text
+// counts; and each draws texts in a box of its own, so what counts is what shows.
+template <typename Control> qsizetype TextInk(Control& copy, QSize size, const QString& text) {
+    copy.resize(size);
+    const auto paint = [&copy](const QString& shown) {
+        copy.setText(shown);
+        QImage image(copy.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        copy.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage bare = paint({});
+    const QImage written = paint(text);
+    qsizetype ink = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            ink += bare.pixel(x, y) != written.pixel(x, y);
+    return ink;
+}
+
+// The ink of the label's text in a copy of the label of the given height.
 qsizetype Ink(const QLabel& label, int height) {
-    QLabel copy(label.text());
+    QLabel copy;
+    copy.setStyle(label.style());
     copy.setFont(label.font());
     copy.setAlignment(label.alignment());
     copy.setWordWrap(label.wordWrap());
     copy.setMargin(label.margin());
     copy.setIndent(label.indent());
-    copy.resize(label.width(), height);
-    QImage image(copy.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    copy.render(&image, {}, {}, QWidget::DrawChildren);
-    qsizetype dark = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += image.pixel(x, y) != qRgb(255, 255, 255);
-    return dark;
+    return TextInk(copy, {label.width(), height}, label.text());
 }
 
 // Across, the text's lines as QLabel breaks them must fit the width. Down, what matters is what is seen: a
@@ -60,28 +74,13 @@ void CheckLabel(const QLabel& label, QStringList& overflows) {
         overflows << Overflow(label, label.text(), room, needed);
 }
 
-// The pixels a button's caption changes when a copy of the button is painted at the given size. Each style
-// draws captions in a box of its own, so what counts is what shows; a copy larger by an even number of
-// pixels keeps a centred caption on the same pixel grid.
+// The ink of the button's caption in a copy of the button of the given size; a copy larger by an even number
+// of pixels keeps a centred caption on the same pixel grid.
 qsizetype CaptionInk(const QPushButton& button, QSize size) {
     QPushButton copy;
     copy.setStyle(button.style());
     copy.setFont(button.font());
-    copy.resize(size);
-    const auto paint = [&copy](const QString& caption) {
-        copy.setText(caption);
-        QImage image(copy.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        copy.render(&image, {}, {}, QWidget::DrawChildren);
-        return image;
-    };
-    const QImage bare = paint({});
-    const QImage captioned = paint(button.text());
-    qsizetype ink = 0;
-    for (int y = 0; y < bare.height(); ++y)
-        for (int x = 0; x < bare.width(); ++x)
-            ink += bare.pixel(x, y) != captioned.pixel(x, y);
-    return ink;
+    return TextInk(copy, size, button.text());
 }
 
 // A caption fits when a larger button shows no more of it.
