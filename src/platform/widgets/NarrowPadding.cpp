@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -17,6 +18,7 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         const int styled = QProxyStyle::pixelMetric(metric, option, widget);
+        // The items' padding makes the gaps between them.
         if (metric == PM_MenuBarItemSpacing)
             return 0;
         // Styles that pad text boxes do it with a wide frame.
@@ -25,13 +27,18 @@ public:
         return styled;
     }
 
-    // A menu bar item is its caption with a narrow margin each side; the height stays the style's.
+    // A menu bar item is its caption with the style's padding, as far as the bar's width allows: else the
+    // items share what their captions leave of it, at least a narrow margin each.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
         const QSize styled = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (type != CT_MenuBarItem || contents.isEmpty())
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        if (type != CT_MenuBarItem || contents.isEmpty() || !bar)
             return styled;
-        return {contents.width() + 2 * MenuBarItemMargin, styled.height()};
+        const int padding = styled.width() - contents.width();
+        return {contents.width() +
+                    std::clamp(SharedPadding(*bar), std::min(MinimumPadding, padding), padding),
+                styled.height()};
     }
 
     // Styles that pad text boxes with margins of text (Adwaita) leave them none here.
@@ -53,7 +60,23 @@ public:
     }
 
 private:
-    static constexpr int MenuBarItemMargin = 4;
+    // What the captions of the bar leave of its width, shared among its items.
+    int SharedPadding(const QMenuBar& bar) const {
+        const int edges = 2 * (pixelMetric(PM_MenuBarHMargin, nullptr, &bar) +
+                               pixelMetric(PM_MenuBarPanelWidth, nullptr, &bar));
+        int captions = 0;
+        int items = 0;
+        for (const QAction* action : bar.actions())
+            if (action->isVisible()) {
+                captions += bar.fontMetrics().size(Qt::TextShowMnemonic, action->text()).width();
+                ++items;
+            }
+        if (items == 0)
+            return 0;
+        return (bar.width() - edges - captions) / items;
+    }
+
+    static constexpr int MinimumPadding = 8;
     // The sunken frame that the windows' text boxes were drawn with.
     static constexpr int TextBoxFrameWidth = 2;
 };
