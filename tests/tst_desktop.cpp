@@ -196,6 +196,11 @@ private slots:
             QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
         // The launcher's icon, not a blank square: its blue tile fills the middle.
         QCOMPARE(icon.pixmap(32).toImage().pixelColor(16, 16).name(), u"#2f5f9e"_s);
+        // A screen reader names the program as the launcher does.
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QCOMPARE(application->text(QAccessible::Name), u"Тренажер по системам счисления"_s);
     }
 
     // The second click of a double click on a drill window's back button lands where the main menu, shown

@@ -12,10 +12,24 @@
 
 namespace {
 
+// The program as its launcher names it.
+const QString ProgramName = QStringLiteral("Тренажер по системам счисления");
+
+// To assistive technology the application is the program by its launcher's name, not by the desktop entry's
+// id, which its name must be for the windowing system.
+class TrainerApplicationAccessible final : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text Which) const override {
+        return Which == QAccessible::Name ? ProgramName : QAccessibleApplication::text(Which);
+    }
+};
+
 // Qt shows a plain top-level widget to assistive technology as a client area, which screen readers do not
 // announce as a window. Qt asks the factories class by class from the most derived one, so a widget reaches
 // QWidget here only when none of its classes has an interface of its own (a main window or a dialog has).
-QAccessibleInterface* PlainWindowAccessible(const QString& ClassName, QObject* Object) {
+QAccessibleInterface* TrainerAccessible(const QString& ClassName, QObject* Object) {
+    if (Object == qApp && ClassName == u"QApplication")
+        return new TrainerApplicationAccessible;
     auto* widget = qobject_cast<QWidget*>(Object);
     if (ClassName != u"QWidget" || !widget || widget->windowType() != Qt::Window)
         return nullptr;
@@ -43,7 +57,7 @@ void PrepareDesktop() {
         InstallFonts();
         NameAfterDesktopEntry();
         DropSecondClicksOnNewWindows();
-        QAccessible::installFactory(PlainWindowAccessible);
+        QAccessible::installFactory(TrainerAccessible);
         return qtTexts.load(QStringLiteral(":/translations/qtbase_ru.qm")) &&
                QCoreApplication::installTranslator(&qtTexts);
     }();
