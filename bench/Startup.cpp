@@ -151,8 +151,7 @@ int main(int argc, char* argv[]) {
     ReportFigure(("start-up to menu shown, " + label + " (x bare)").c_str(), trainerMedian / bareMedian, "x",
                  1.2);
     if (!readyingTimes.empty())
-        ReportFigure(("fonts and Qt's texts readied at start-up, " + label).c_str(), Median(readyingTimes),
-                     "ms", 5);
+        ReportFigure(("desktop readied at start-up, " + label).c_str(), Median(readyingTimes), "ms", 5);
 
     if (peakRuns > 0) {
         std::vector<double> trainerPeaks, barePeaks;

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), u"org.numeraltrainer.Trainer"_s);
         QCOMPARE(QCoreApplication::applicationName(), u"org.numeraltrainer.Trainer"_s);
         const QIcon icon = trainer.Window()->windowIcon();
-        for (const int size : {16, 32, 48, 256})
+        for (const int size : {16, 24, 32, 48, 64, 128})
             QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
         // The launcher's icon, not a blank square: its blue tile fills the middle.
         QCOMPARE(icon.pixmap(32).toImage().pixelColor(16, 16).name(), u"#2f5f9e"_s);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 #include <QWidget>
 
@@ -36,16 +39,25 @@ QAccessibleInterface* TrainerAccessible(const QString& ClassName, QObject* Objec
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+// The launcher's icon at the sizes compiled in, each the raw pixels of a square as wide as its name says,
+// where the program lies.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (QDirIterator file(QStringLiteral(":/icon")); file.hasNext();) {
+        const QResource pixels(file.next());
+        const int side = file.fileName().toInt();
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(pixels.data(), side, side, QImage::Format_ARGB32_Premultiplied)));
+    }
+    return icon;
+}
+
 // Docks and task bars group the windows under the installed launcher when the windows name its desktop
-// entry: as their Wayland app id, and as their X11 class, which Qt takes from the application's name. The
-// icon is the launcher's, at the sizes compiled in.
+// entry: as their Wayland app id, and as their X11 class, which Qt takes from the application's name.
 void NameAfterDesktopEntry() {
     QGuiApplication::setDesktopFileName(QString::fromUtf16(TRAINER_APP_ID));
     QCoreApplication::setApplicationName(QString::fromUtf16(TRAINER_APP_ID));
-    QIcon icon;
-    for (QDirIterator size(QStringLiteral(":/icon")); size.hasNext();)
-        icon.addFile(size.next());
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace
