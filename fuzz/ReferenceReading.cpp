@@ -156,7 +156,8 @@ std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text) {
         return std::nullopt;
     if (std::fabs(value) > 40000)
         return std::nullopt;
-    const double whole = RoundHalfToEven(value);
+    // Compared as an integer, so that the fuzzer's comparison tracing leads it to the range's ends.
+    const auto whole = static_cast<int>(RoundHalfToEven(value));
     if (whole < -32768 || whole > 32767)
         return std::nullopt;
     return static_cast<std::int16_t>(whole);
