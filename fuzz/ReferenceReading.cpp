@@ -42,8 +42,9 @@ bool IsGroupSeparator(char16_t Character) {
 // Reads the text left to right, writing the number in the C locale's form for strtod.
 class Reader {
 public:
-    explicit Reader(std::u16string_view Text)
-        : text(Text) {}
+    Reader(std::u16string_view Text, ExponentLetters Letters)
+        : text(Text)
+        , letters(Letters) {}
 
     // The number in C form ("-12.5e3"), or nothing when the text is no number of the accepted form.
     std::optional<std::string> Number() {
@@ -62,7 +63,7 @@ public:
         if (!hasIntegerDigits && !hasFractionDigits)
             return std::nullopt;
         mantissaIsZero = !sawNonZeroDigit;
-        if (Take(u'e') || Take(u'E')) {
+        if (TakeExponentLetter()) {
             number += 'e';
             if (Take(u'-') || Take(u'\u2212'))
                 number += '-';
@@ -87,6 +88,12 @@ private:
             return true;
         }
         return false;
+    }
+
+    bool TakeExponentLetter() {
+        if (Take(u'e') || Take(u'E'))
+            return true;
+        return letters == ExponentLetters::LatinAndCyrillic && (Take(u'\u0435') || Take(u'\u0415'));
     }
 
     void SkipWhiteSpace() {
@@ -127,6 +134,7 @@ private:
     }
 
     std::u16string_view text;
+    ExponentLetters letters;
     std::size_t position = 0;
     bool sawNonZeroDigit = false;
     bool mantissaIsZero = true;
@@ -145,8 +153,8 @@ double RoundHalfToEven(double Value) {
 
 } // namespace
 
-std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text) {
-    Reader reader(Text);
+std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text, ExponentLetters Letters) {
+    Reader reader(Text, Letters);
     const auto number = reader.Number();
     if (!number)
         return std::nullopt;
