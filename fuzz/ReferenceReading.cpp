@@ -162,6 +162,7 @@ std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text, Expon
     const double value = strtod_l(number->c_str(), nullptr, cLocale);
     if (!std::isfinite(value) || (value == 0 && !reader.MantissaIsZero()))
         return std::nullopt;
+    // Far outside the range, and kept from the conversion to an integer below, which it would overflow.
     if (std::fabs(value) > 40000)
         return std::nullopt;
     // Compared as an integer, so that the fuzzer's comparison tracing leads it to the range's ends.
