@@ -42,9 +42,8 @@ bool IsGroupSeparator(char16_t Character) {
 // Reads the text left to right, writing the number in the C locale's form for strtod.
 class Reader {
 public:
-    Reader(std::u16string_view Text, ExponentLetters Letters)
-        : text(Text)
-        , letters(Letters) {}
+    explicit Reader(std::u16string_view Text)
+        : text(Text) {}
 
     // The number in C form ("-12.5e3"), or nothing when the text is no number of the accepted form.
     std::optional<std::string> Number() {
@@ -90,11 +89,7 @@ private:
         return false;
     }
 
-    bool TakeExponentLetter() {
-        if (Take(u'e') || Take(u'E'))
-            return true;
-        return letters == ExponentLetters::LatinAndCyrillic && (Take(u'\u0435') || Take(u'\u0415'));
-    }
+    bool TakeExponentLetter() { return Take(u'e') || Take(u'E'); }
 
     void SkipWhiteSpace() {
         while (position < text.size() && IsWhiteSpace(text[position]))
@@ -134,7 +129,6 @@ private:
     }
 
     std::u16string_view text;
-    ExponentLetters letters;
     std::size_t position = 0;
     bool sawNonZeroDigit = false;
     bool mantissaIsZero = true;
@@ -153,8 +147,8 @@ double RoundHalfToEven(double Value) {
 
 } // namespace
 
-std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text, ExponentLetters Letters) {
-    Reader reader(Text, Letters);
+std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text) {
+    Reader reader(Text);
     const auto number = reader.Number();
     if (!number)
         return std::nullopt;

@@ -9,11 +9,8 @@
 //
 // The accepted text: white space, an optional sign ('-', U+2212 or '+'), digits with the decimal comma
 // (",5" and "5," included), the integer digits optionally grouped by threes with a no-break space or a blank,
-// an optional exponent (a letter e, an optional sign, digits), white space. Its value is taken as the
+// an optional exponent (a Latin e or E, an optional sign, digits), white space. Its value is taken as the
 // nearest double, rounded to a whole number with halves to even, and must lie in -32768..32767; a non-zero
 // value too small for a double is refused, as the platform refuses it.
 
-// The letters that mark the exponent: Latin e and E, and with Qt 6.8 Cyrillic е and Е as well.
-enum class ExponentLetters { Latin, LatinAndCyrillic };
-
-std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text, ExponentLetters Letters);
+std::optional<std::int16_t> ReferenceTextToInt16(std::u16string_view Text);

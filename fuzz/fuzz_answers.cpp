@@ -54,17 +54,10 @@ QString ShowReading(const std::optional<std::int16_t>& Number) {
     return Number ? QString::number(*Number) : QStringLiteral("no number");
 }
 
-// Set once the locale is.
-ExponentLetters exponentLetters = ExponentLetters::Latin;
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // Which letters mark an exponent is the platform's choice, and Qt's changed between releases: the
-    // reference takes the letters that this Qt takes.
-    if (bool isNumber = false; QLocale().toDouble(u"1\u04353"_s, &isNumber) == 1000 && isNumber)
-        exponentLetters = ExponentLetters::LatinAndCyrillic;
     return 0;
 }
 
@@ -79,10 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     }
 
-    const auto reference =
-        ReferenceTextToInt16(std::u16string_view(reinterpret_cast<const char16_t*>(typed.utf16()),
-                                                 static_cast<std::size_t>(typed.size())),
-                             exponentLetters);
+    const auto reference = ReferenceTextToInt16(std::u16string_view(
+        reinterpret_cast<const char16_t*>(typed.utf16()), static_cast<std::size_t>(typed.size())));
     const auto trainer = TextToInt16(typed);
     if (reference != trainer) {
         std::fprintf(stderr, "the trainer reads %s, the reference %s\n", qUtf8Printable(ShowReading(trainer)),

@@ -9,10 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::optional<std::int16_t> Read(const QString& Text, ExponentLetters Letters = ExponentLetters::Latin) {
+std::optional<std::int16_t> Read(const QString& Text) {
     return ReferenceTextToInt16(std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
-                                                    static_cast<std::size_t>(Text.size())),
-                                Letters);
+                                                    static_cast<std::size_t>(Text.size())));
 }
 
 } // namespace
@@ -100,11 +99,6 @@ private slots:
         QCOMPARE(read.has_value(), converts);
         if (converts)
             QCOMPARE(*read, number);
-    }
-
-    void cyrillicExponentWhereTheLocaleTakesIt() {
-        QCOMPARE(Read(u"1\u04353"_s, ExponentLetters::LatinAndCyrillic), std::optional<std::int16_t>(1000));
-        QCOMPARE(Read(u"1\u0415-1"_s, ExponentLetters::LatinAndCyrillic), std::optional<std::int16_t>(0));
     }
 };
 

@@ -74,6 +74,10 @@ private slots:
         QTest::newRow("infinity") << u"inf"_s << false << 0;
         QTest::newRow("not a number") << u"nan"_s << false << 0;
         QTest::newRow("huge exponent") << u"1e400"_s << false << 0;
+        QTest::newRow("exponent") << u"1e3"_s << true << 1000;
+        // The same on every release: the Cyrillic е that looks like the exponent's letter marks none.
+        QTest::newRow("Cyrillic е for the exponent") << u"1\u04353"_s << false << 0;
+        QTest::newRow("Cyrillic Е for the exponent") << u"1\u04153"_s << false << 0;
         QTest::newRow("long text") << QString(32767, u'1') << false << 0;
     }
     void textToInt16() {

@@ -46,7 +46,11 @@ double LeadingNumber(const QString& Text) {
 }
 
 std::optional<std::int16_t> TextToInt16(const QString& Text) {
-    // The locale's reading allows blanks around the number, the decimal comma, grouping and exponents.
+    // The locale's reading allows blanks around the number, the decimal comma, grouping and exponents. Qt
+    // 6.8 also takes the Cyrillic е for the exponent's letter, where Qt 6.4 does not: a typed answer means
+    // the same on every release, so only the Latin letter marks an exponent.
+    if (Text.contains(u'\u0435') || Text.contains(u'\u0415'))
+        return std::nullopt;
     bool isNumber = false;
     const double value = QLocale().toDouble(Text, &isNumber);
     if (!isNumber || !std::isfinite(value))
