@@ -1,3 +1,4 @@
+#include "DrillWindowRecords.h"
 #include "WindowTesting.h"
 #include "help/HelpWindow.h"
 #include "platform/core/Twips.h"
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,8 +21,10 @@ QWidget* OpenPage(Trainer& trainer) {
 }
 
 // The named page over the main menu, once it is on the screen; nullptr if it never gets there.
-QWidget* ShowPageOverMenu(Trainer& trainer, QStringView formName) {
+QWidget* ShowPageOverMenu(Trainer& trainer, QStringView formName, std::optional<QPoint> menuPlace = {}) {
     trainer.Switcher.ShowMenu();
+    if (menuPlace)
+        trainer.Window()->move(*menuPlace);
     ShowHelpPage(formName, *trainer.Window());
     QWidget* page = QApplication::activeModalWidget();
     return page && QTest::qWaitForWindowExposed(page) ? page : nullptr;
@@ -59,7 +63,7 @@ private slots:
                 .split(u' ');
         Trainer trainer;
         for (qsizetype row = 0; row < pages.size(); ++row) {
-            trainer.Open(Exercises()[static_cast<std::size_t>(row)].FormName);
+            trainer.Open(WindowRecords[static_cast<std::size_t>(row)].FormName);
             QWidget* page = OpenPage(trainer);
             QVERIFY(page);
             QCOMPARE(page->objectName(), pages[row]);
@@ -91,7 +95,9 @@ private slots:
         QFETCH(QSize, clientTwips);
         QFETCH(bool, centred);
         Trainer trainer;
-        QWidget* page = ShowPageOverMenu(trainer, formName);
+        // The menu in the screen's corner, so that a page the windowing system places over it stands apart
+        // from one centred on the screen.
+        QWidget* page = ShowPageOverMenu(trainer, formName, QPoint(0, 0));
         QVERIFY(page);
         QCOMPARE(page->objectName(), formName);
         QCOMPARE(page->windowTitle(), caption);
