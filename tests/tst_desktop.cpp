@@ -2,6 +2,7 @@
 // own texts in Russian whatever the system's language, a result box wide enough for a window manager to show
 // its title, the windows named and drawn after the desktop entry, and double clicks that press nothing on
 // the window they open.
+#include "DrillWindowRecords.h"
 #include "RowPerWindow.h"
 #include "WindowTesting.h"
 #include "help/HelpWindow.h"
@@ -78,12 +79,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::newRow("Form1") << u"Form1"_s << u"тренажер по системам счисления"_s;
-        for (const Exercise& row : Exercises())
-            QTest::newRow(qPrintable(row.FormName.toString()))
-                << row.FormName.toString() << row.WindowCaption.toString();
-        for (const HelpPage& page : HelpPages())
-            QTest::newRow(qPrintable(page.FormName.toString()))
-                << page.FormName.toString() << page.WindowCaption.toString();
+        for (const WindowRecord& window : WindowRecords)
+            QTest::newRow(qPrintable(window.FormName.toString()))
+                << window.FormName.toString() << window.Caption.toString();
+        for (const char* page : {"h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8"})
+            QTest::newRow(page) << QString::fromLatin1(page) << u"помощь"_s;
+        QTest::newRow("Z") << u"Z"_s << u"Задачи"_s;
     }
     void windowsAreWindowsToAssistiveTechnology() {
         QFETCH(QString, window);

@@ -1,3 +1,4 @@
+#include "DrillWindowRecords.h"
 #include "WindowTesting.h"
 
 #include <QLocale>
@@ -109,6 +110,7 @@ private slots:
         QVERIFY(trainer.Label("Label11")->text().startsWith(u"0,"_s));
     }
 
+    // No check hides a mark, and only the first check of a task can count, in either order of outcomes.
     void bothMarksAfterWrongThenRight() {
         Trainer trainer;
         DrillWindow* window = trainer.Open(u"f1016");
@@ -121,26 +123,48 @@ private slots:
         QCOMPARE(trainer.Label("Label1")->text(), u"1"_s);
         trainer.Click("Command2");
         QVERIFY(!trainer.Shown("Label6") && !trainer.Shown("Label5"));
+
+        trainer.Answer(trainer.Expected());
+        QVERIFY(trainer.Shown("Label5") && !trainer.Shown("Label6"));
+        trainer.Answer(u"0"_s + trainer.Expected());
+        trainer.Answer(trainer.Expected());
+        QVERIFY(trainer.Shown("Label5") && trainer.Shown("Label6"));
+        QCOMPARE(window->State().RightCount, 1);
+        QCOMPARE(trainer.Label("Label1")->text(), u"2"_s);
     }
 
-    void emptyAnswer_data() {
+    // Only the three fraction windows pass over an empty answer, and only those into bases 2 and 8 read the
+    // answer as a number, so that a leading zero does not matter there.
+    void emptyAnswerAndLeadingZero_data() {
         QTest::addColumn<QString>("formName");
-        QTest::addColumn<bool>("skipped");
-        QTest::newRow("f102 judges it") << u"f102"_s << false;
-        QTest::newRow("DR102 skips it") << u"DR102"_s << true;
-        QTest::newRow("dr1016 skips it") << u"dr1016"_s << true;
+        QTest::addColumn<bool>("skipsEmpty");
+        QTest::addColumn<bool>("readsNumber");
+        const QStringList skipping{u"DR102"_s, u"dr108"_s, u"dr1016"_s};
+        const QStringList reading{u"DR102"_s, u"dr108"_s};
+        for (const WindowRecord& window : WindowRecords) {
+            const QString name = window.FormName.toString();
+            QTest::newRow(qPrintable(name)) << name << skipping.contains(name) << reading.contains(name);
+        }
     }
-    void emptyAnswer() {
+    void emptyAnswerAndLeadingZero() {
         QFETCH(QString, formName);
-        QFETCH(bool, skipped);
+        QFETCH(bool, skipsEmpty);
+        QFETCH(bool, readsNumber);
         Trainer trainer;
         DrillWindow* window = trainer.Open(formName);
         trainer.Click("Command2");
+        // The box is empty right after "продолжить?".
         trainer.Click("Command1");
-        QCOMPARE(trainer.Shown("Label6"), !skipped);
+        QCOMPARE(trainer.Shown("Label6"), !skipsEmpty);
+        QCOMPARE(window->State().FirstTry, skipsEmpty);
         trainer.Answer(trainer.Expected());
         QVERIFY(trainer.Shown("Label5"));
-        QCOMPARE(window->State().RightCount, skipped ? 1 : 0);
+        QCOMPARE(window->State().RightCount, skipsEmpty ? 1 : 0);
+
+        trainer.Click("Command2");
+        trainer.Answer(u"0"_s + trainer.Expected());
+        QCOMPARE(trainer.Shown("Label5"), readsNumber);
+        QCOMPARE(trainer.Shown("Label6"), !readsNumber);
     }
 
     void sameNumberWindowsReadTheTypedNumber() {
@@ -242,14 +266,28 @@ private slots:
         QCOMPARE(trainer.Window()->objectName(), u"Form1"_s);
     }
 
+    // The five windows that count their tasks wider than 16 bits number the task after 32767 as 32768, and
+    // their result stays exact: 32767 right of 32768 is 99 per cent, the fraction dropped.
+    void taskNumbersGoOnPastSixteenBits_data() {
+        QTest::addColumn<QString>("formName");
+        for (const char* formName : {"f102", "f210", "f28", "f216", "f162"})
+            QTest::newRow(formName) << QString::fromLatin1(formName);
+    }
     void taskNumbersGoOnPastSixteenBits() {
+        QFETCH(QString, formName);
         Trainer trainer;
-        DrillWindow* window = trainer.Open(u"f102");
-        for (int task = 0; task < 32768; ++task)
+        DrillWindow* window = trainer.Open(formName);
+        window->Command2_Click();
+        for (int task = 0; task < 32767; ++task) {
             window->Command2_Click();
+            trainer.AnswerBox()->setText(trainer.Expected());
+            window->Command1_Click();
+        }
         QCOMPARE(trainer.Label("Label1")->text(), u"32768"_s);
-        trainer.Answer(trainer.Expected());
-        QCOMPARE(window->State().RightCount, 1);
+        QCOMPARE(window->State().RightCount, 32767);
+        const auto box = CatchModal([&] { trainer.Click("Command3"); });
+        QVERIFY(box);
+        QCOMPARE(box->Text, u"99% заданий  выполнили правильно\r\nваша оценка  5"_s);
     }
 };
 

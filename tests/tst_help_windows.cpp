@@ -1,3 +1,4 @@
+#include "DrillWindowRecords.h"
 #include "WindowTesting.h"
 #include "help/HelpWindow.h"
 #include "platform/core/Twips.h"
@@ -6,6 +7,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +21,10 @@ QWidget* OpenPage(Trainer& trainer) {
 }
 
 // The named page over the main menu, once it is on the screen; nullptr if it never gets there.
-QWidget* ShowPageOverMenu(Trainer& trainer, QStringView formName) {
+QWidget* ShowPageOverMenu(Trainer& trainer, QStringView formName, std::optional<QPoint> menuPlace = {}) {
     trainer.Switcher.ShowMenu();
+    if (menuPlace)
+        trainer.Window()->move(*menuPlace);
     ShowHelpPage(formName, *trainer.Window());
     QWidget* page = QApplication::activeModalWidget();
     return page && QTest::qWaitForWindowExposed(page) ? page : nullptr;
@@ -58,7 +63,7 @@ private slots:
                 .split(u' ');
         Trainer trainer;
         for (qsizetype row = 0; row < pages.size(); ++row) {
-            trainer.Open(Exercises()[static_cast<std::size_t>(row)].FormName);
+            trainer.Open(WindowRecords[static_cast<std::size_t>(row)].FormName);
             QWidget* page = OpenPage(trainer);
             QVERIFY(page);
             QCOMPARE(page->objectName(), pages[row]);
@@ -69,29 +74,34 @@ private slots:
 
     void pageWindows_data() {
         QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("maximised");
         QTest::addColumn<QSize>("clientTwips");
-        QTest::newRow("h1") << u"h1"_s << true << QSize(4680, 3195);
-        QTest::newRow("h2") << u"h2"_s << true << QSize(9195, 8595);
-        QTest::newRow("h3") << u"h3"_s << true << QSize(10245, 8595);
-        QTest::newRow("h4") << u"h4"_s << true << QSize(10155, 8595);
-        QTest::newRow("h5") << u"h5"_s << false << QSize(8880, 8595);
-        QTest::newRow("h6") << u"h6"_s << true << QSize(9330, 8595);
-        QTest::newRow("h7") << u"h7"_s << false << QSize(9870, 8595);
-        QTest::newRow("h8") << u"h8"_s << false << QSize(10035, 8595);
-        QTest::newRow("Z") << u"Z"_s << false << QSize(9885, 8595);
+        QTest::addColumn<bool>("centred"); // otherwise where the windowing system puts a new window
+        QTest::newRow("h1") << u"h1"_s << u"помощь"_s << true << QSize(4680, 3195) << true;
+        QTest::newRow("h2") << u"h2"_s << u"помощь"_s << true << QSize(9195, 8595) << false;
+        QTest::newRow("h3") << u"h3"_s << u"помощь"_s << true << QSize(10245, 8595) << false;
+        QTest::newRow("h4") << u"h4"_s << u"помощь"_s << true << QSize(10155, 8595) << false;
+        QTest::newRow("h5") << u"h5"_s << u"помощь"_s << false << QSize(8880, 8595) << false;
+        QTest::newRow("h6") << u"h6"_s << u"помощь"_s << true << QSize(9330, 8595) << false;
+        QTest::newRow("h7") << u"h7"_s << u"помощь"_s << false << QSize(9870, 8595) << false;
+        QTest::newRow("h8") << u"h8"_s << u"помощь"_s << false << QSize(10035, 8595) << false;
+        QTest::newRow("Z") << u"Z"_s << u"Задачи"_s << false << QSize(9885, 8595) << false;
     }
     void pageWindows() {
         QFETCH(QString, formName);
+        QFETCH(QString, caption);
         QFETCH(bool, maximised);
         QFETCH(QSize, clientTwips);
+        QFETCH(bool, centred);
         Trainer trainer;
-        QWidget* page = ShowPageOverMenu(trainer, formName);
+        // The menu in the screen's corner, so that a page the windowing system places over it stands apart
+        // from one centred on the screen.
+        QWidget* page = ShowPageOverMenu(trainer, formName, QPoint(0, 0));
         QVERIFY(page);
         QCOMPARE(page->objectName(), formName);
+        QCOMPARE(page->windowTitle(), caption);
         QCOMPARE(page->isMaximized(), maximised);
-        if (!maximised)
-            QCOMPARE(page->size(), PixelSize({clientTwips.width(), clientTwips.height()}));
         // The document area alone, holding the whole page without scrolling.
         const auto areas = page->findChildren<QTextBrowser*>();
         QCOMPARE(areas.size(), 1);
@@ -105,12 +115,18 @@ private slots:
         QCOMPARE(areas[0]->horizontalScrollBar()->maximum(), 0);
         QVERIFY(!areas[0]->verticalScrollBar()->isVisible());
         QVERIFY(!areas[0]->horizontalScrollBar()->isVisible());
-        if (formName == u"h1") {
-            // Restored, the first page stands in the middle of the screen.
-            page->showNormal();
+        // Restored, the window has its own client area; one narrower than the page grows to show the page's
+        // whole width.
+        const QRect restored = maximised ? page->normalGeometry() : page->geometry();
+        const QSize client = PixelSize({clientTwips.width(), clientTwips.height()});
+        QCOMPARE(restored.size(),
+                 QSize(std::max(client.width(), areas[0]->geometry().right() + 1), client.height()));
+        if (centred) {
             const QPoint offset =
-                page->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+                restored.center() - QGuiApplication::primaryScreen()->availableGeometry().center();
             QVERIFY(offset.manhattanLength() <= 4);
+        } else {
+            QVERIFY2(!page->testAttribute(Qt::WA_Moved), "the window is placed by the program");
         }
         ClosePage(page);
     }

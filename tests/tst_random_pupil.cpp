@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -109,6 +110,25 @@ const QString CyrillicLetters = QStringLiteral("АВСЕНКМОРТХабвгд
 const QString Signs = QStringLiteral("+-*/:=%!?()',.;");
 const QString ControlCharacters = QStringLiteral("\t\n\r\x01\x07\x08\x1b\x7f");
 
+// How a window's check and keys behave, written down here, not read from the exercise table: the shadow
+// must not follow a wrong row.
+struct WindowRules {
+    bool Arithmetic = false;
+    bool SkipEmpty = false;  // an empty answer is not judged
+    bool SameNumber = false; // the answer is read as a number
+    bool EscChecks = false;
+};
+WindowRules RulesFor(QStringView formName) {
+    const auto among = [formName](std::initializer_list<QStringView> names) {
+        return std::ranges::find(names, formName) != names.end();
+    };
+    return {.Arithmetic = among({u"sl2", u"vich2", u"ym2", u"del2", u"sl8", u"vi8", u"ym8", u"del8", u"sl16",
+                                 u"vi16", u"ym16", u"del16"}),
+            .SkipEmpty = among({u"DR102", u"dr108", u"dr1016"}),
+            .SameNumber = among({u"DR102", u"dr108"}),
+            .EscChecks = among({u"f82", u"DR102", u"dr108", u"dr1016"})};
+}
+
 // What the pupil should see, updated move by move and compared with the window after every step.
 struct Shadow {
     std::int64_t Tasks = 0;
@@ -143,6 +163,7 @@ public:
     RandomPupil(Trainer& trainer, const Exercise& exercise, std::uint32_t seed)
         : Pupil(trainer)
         , Settings(exercise)
+        , Rules(RulesFor(exercise.FormName))
         , Dice(seed)
         , SeedUsed(seed) {}
 
@@ -163,6 +184,7 @@ public:
 private:
     Trainer& Pupil;
     const Exercise& Settings;
+    const WindowRules Rules;
     std::mt19937 Dice;
     const std::uint32_t SeedUsed;
     QPointer<DrillWindow> Window;
@@ -175,7 +197,7 @@ private:
 
     // One draw of the engine per call, so the moves never depend on the tasks the clock brings.
     int Roll(int sides) { return static_cast<int>(Dice() % static_cast<unsigned>(sides)); }
-    bool Arithmetic() const { return Settings.Kind == ExerciseKind::Arithmetic; }
+    bool Arithmetic() const { return Rules.Arithmetic; }
     bool Posed() const { return Seen.Tasks > 0; }
 
     QString Where(const QString& what) const {
@@ -348,11 +370,10 @@ private:
 
     // Follows a check in the shadow: Command1, or Esc where it checks.
     void Judge() {
-        if (Settings.SkipEmpty && Seen.Typed.isEmpty())
+        if (Rules.SkipEmpty && Seen.Typed.isEmpty())
             return;
-        std::optional<bool> right = Settings.Rule == AnswerRule::ExactText
-                                        ? Seen.Typed == Seen.Expected
-                                        : SameNumber(Seen.Typed, Seen.Expected);
+        std::optional<bool> right = Rules.SameNumber ? SameNumber(Seen.Typed, Seen.Expected)
+                                                     : std::optional(Seen.Typed == Seen.Expected);
         if (!right)
             right = MarkShownByCheck();
         if (*right) {
@@ -447,7 +468,7 @@ private:
         QWidget* target = intoAnswer && Posed() ? Pupil.AnswerBox() : Window->focusWidget();
         if (!target)
             target = Window;
-        if (Settings.EscChecks && Posed())
+        if (Rules.EscChecks && Posed())
             PressCheck(target);
         else
             QTest::keyClick(target, Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "ScriptedRandom.h"
 
 #include <QTest>
+#include <QTime>
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,6 +38,22 @@ private slots:
         scripted.Random.SeedFromClock(Clock::SecondsSinceMidnight);
         scripted.Random.SeedFromClock(Clock::TimeOfDay);
         QCOMPARE(scripted.Units.Calls, QStringList({u"reseed 45296.5"_s, u"reseed 0.524"_s}));
+    }
+
+    // The clocks a reseed reads follow the local time: the seconds since midnight, and the time of day as
+    // the share of the day gone by.
+    void systemClockReadsTheLocalTime() {
+        const SystemClock clock;
+        const double before = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        const double seconds = clock.Read(Clock::SecondsSinceMidnight);
+        const double dayShare = clock.Read(Clock::TimeOfDay);
+        const double after = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        if (after < before)
+            QSKIP("midnight passed during the test");
+        const double tick = 0.001;
+        QVERIFY2(seconds >= before - tick && seconds <= after + tick, qPrintable(QString::number(seconds)));
+        QVERIFY2(dayShare * 86400 >= before - tick && dayShare * 86400 <= after + tick,
+                 qPrintable(QString::number(dayShare)));
     }
 
     void platformUnitsLieInTheUnitInterval() {
