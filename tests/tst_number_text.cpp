@@ -1,3 +1,4 @@
+#include "TypedNumbers.h"
 #include "platform/core/NumberText.h"
 
 #include <QLocale>
@@ -51,35 +52,7 @@ private slots:
         QCOMPARE(LeadingNumber(text), number);
     }
 
-    void textToInt16_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("converts");
-        QTest::addColumn<int>("number");
-        QTest::newRow("plain") << u"11"_s << true << 11;
-        QTest::newRow("leading zeros") << u"0011"_s << true << 11;
-        QTest::newRow("blank before") << u" 11"_s << true << 11;
-        QTest::newRow("blanks after") << u"11  "_s << true << 11;
-        QTest::newRow("decimal comma rounds down") << u"11,4"_s << true << 11;
-        QTest::newRow("decimal comma rounds up") << u"10,6"_s << true << 11;
-        QTest::newRow("negative") << u"-11"_s << true << -11;
-        QTest::newRow("highest") << u"32767"_s << true << 32767;
-        QTest::newRow("lowest") << u"-32768"_s << true << -32768;
-        QTest::newRow("rounds into range") << u"32767,4"_s << true << 32767;
-        QTest::newRow("rounds out of range") << u"32767,6"_s << false << 0;
-        QTest::newRow("below range") << u"-32769"_s << false << 0;
-        QTest::newRow("above range") << u"40000"_s << false << 0;
-        QTest::newRow("empty") << QString() << false << 0;
-        QTest::newRow("blank only") << u" "_s << false << 0;
-        QTest::newRow("letters") << u"abc"_s << false << 0;
-        QTest::newRow("infinity") << u"inf"_s << false << 0;
-        QTest::newRow("not a number") << u"nan"_s << false << 0;
-        QTest::newRow("huge exponent") << u"1e400"_s << false << 0;
-        QTest::newRow("exponent") << u"1e3"_s << true << 1000;
-        // The same on every release: the Cyrillic е that looks like the exponent's letter marks none.
-        QTest::newRow("Cyrillic е for the exponent") << u"1\u04353"_s << false << 0;
-        QTest::newRow("Cyrillic Е for the exponent") << u"1\u04153"_s << false << 0;
-        QTest::newRow("long text") << QString(32767, u'1') << false << 0;
-    }
+    void textToInt16_data() { AddTypedNumberRows(); }
     void textToInt16() {
         QFETCH(QString, text);
         QFETCH(bool, converts);
