@@ -222,16 +222,19 @@ private slots:
     }
 
     // A click on "завершение работы" made as a click of its own ends the program at once, however soon
-    // after the switch to the menu.
+    // after the switch to the menu: here where the back button was, one double-click interval later.
     void aClickOfItsOwnOnTheEndButtonEnds() {
         Trainer trainer;
         QVERIFY(trainer.Open(u"f108"));
         QPushButton* back = trainer.Button("Command4");
-        Pointer(back->mapToGlobal(back->rect().center())).Click(*trainer.Window(), 0);
+        const QPoint place = back->mapToGlobal(back->rect().center());
+        Pointer pointer(place);
+        pointer.Click(*trainer.Window(), 0);
         QPushButton* end = trainer.Button("Command3");
         QVERIFY(end && end->text() == u"завершение работы");
+        QVERIFY(end->rect().contains(end->mapFromGlobal(place)));
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        Pointer(end->mapToGlobal(end->rect().center())).Click(*trainer.Window(), interval + 1);
+        pointer.Click(*trainer.Window(), interval);
         QVERIFY(!trainer.Window() || !trainer.Window()->isVisible());
     }
 

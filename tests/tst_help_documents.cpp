@@ -388,20 +388,18 @@ void HelpDocumentsTest::digitTables() {
     const auto document = LoadPage(page);
     QVERIFY2(document, qPrintable(page));
 
-    // Two digit/group pairs a row: digit i beside digit i + half, each with its binary group.
-    const int width = base == 16 ? 4 : 3;
-    const int half = base / 2;
+    // Two digit/group pairs a row: digit i beside digit i + 8 (tetrads) or i + 4 (triads), each with its
+    // binary group.
     const QString baseName = QString::number(base);
     QStringList expected{
         base == 16 ? u"Соответствие цифр 16-ичной системы счисления двоичным тетрадам:"_s
                    : u"Соответствие цифр 8-ичной системы счисления двоичным триадам:"_s,
         QStringList{baseName + u" с.с."_s, u"2с.с."_s, baseName + u" с.с."_s, u"2с.с."_s}.join(u'|')};
-    for (int digit = 0; digit < half; ++digit) {
-        QStringList cells;
-        for (const int value : {digit, digit + half})
-            cells << ToBaseText(value, base) << ToBaseText(value, 2).rightJustified(width, u'0');
-        expected << cells.join(u'|');
-    }
+    expected << (base == 16
+                     ? QStringList{u"0|0000|8|1000"_s, u"1|0001|9|1001"_s, u"2|0010|A|1010"_s,
+                                   u"3|0011|B|1011"_s, u"4|0100|C|1100"_s, u"5|0101|D|1101"_s,
+                                   u"6|0110|E|1110"_s, u"7|0111|F|1111"_s}
+                     : QStringList{u"0|000|4|100"_s, u"1|001|5|101"_s, u"2|010|6|110"_s, u"3|011|7|111"_s});
     QVERIFY2(HasRun(PageRows(*document), expected, u"|"_s), qPrintable(expected.join(u'\n')));
 }
 

@@ -115,12 +115,9 @@ private slots:
         QCOMPARE(areas[0]->horizontalScrollBar()->maximum(), 0);
         QVERIFY(!areas[0]->verticalScrollBar()->isVisible());
         QVERIFY(!areas[0]->horizontalScrollBar()->isVisible());
-        // Restored, the window has its own client area; one narrower than the page grows to show the page's
-        // whole width.
+        // Restored, the window has its own client area, a maximised page's too.
         const QRect restored = maximised ? page->normalGeometry() : page->geometry();
-        const QSize client = PixelSize({clientTwips.width(), clientTwips.height()});
-        QCOMPARE(restored.size(),
-                 QSize(std::max(client.width(), areas[0]->geometry().right() + 1), client.height()));
+        QCOMPARE(restored.size(), PixelSize({clientTwips.width(), clientTwips.height()}));
         if (centred) {
             const QPoint offset =
                 restored.center() - QGuiApplication::primaryScreen()->availableGeometry().center();

@@ -57,9 +57,10 @@ HelpWindow::HelpWindow(const HelpPage& page, QWidget& opener)
     // Qt would keep two bars that need each other once both were shown, so they are set here, not left to it.
     document->setHorizontalScrollBarPolicy(fit.Across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     document->setVerticalScrollBarPolicy(fit.Down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // A window narrower than the area with its bar grows to show it.
+    // Where the page scrolls down, a window narrower than the area with its bar grows to show it.
     const QSize client = PixelSize({page.ClientWidth, page.ClientHeight});
-    resize(FittingClientSize(client.expandedTo({corner.x() + fit.Size.width(), 0}), opener));
+    const int areaRight = fit.Down ? corner.x() + fit.Size.width() : 0;
+    resize(FittingClientSize(client.expandedTo({areaRight, 0}), opener));
 }
 
 void ShowHelpPage(QStringView FormName, QWidget& Opener) {

@@ -12,6 +12,7 @@
 #include <QResource>
 #include <QTranslator>
 #include <QWidget>
+#include <cstring>
 
 namespace {
 
@@ -39,15 +40,17 @@ QAccessibleInterface* TrainerAccessible(const QString& ClassName, QObject* Objec
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
-// The launcher's icon at the sizes compiled in, each the raw pixels of a square as wide as its name says,
-// where the program lies.
+// The launcher's icon at the sizes compiled in, each the raw pixels of a square as wide as its name says.
 QIcon ProgramIcon() {
     QIcon icon;
     for (QDirIterator file(QStringLiteral(":/icon")); file.hasNext();) {
-        const QResource pixels(file.next());
+        const QByteArray pixels = QResource(file.next()).uncompressedData();
         const int side = file.fileName().toInt();
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(pixels.data(), side, side, QImage::Format_ARGB32_Premultiplied)));
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.size() != image.sizeInBytes())
+            continue;
+        std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

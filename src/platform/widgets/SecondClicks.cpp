@@ -19,16 +19,24 @@ protected:
         auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget)
             return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease:
-            Remember(*widget, static_cast<const QMouseEvent&>(*event));
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress &&
+            type != QEvent::MouseButtonDblClick)
             return false;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return IsSecondClickOnAnotherWindow(*widget, static_cast<const QMouseEvent&>(*event));
-        default:
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        if (type == QEvent::MouseButtonRelease) {
+            // The release of a dropped press goes with it: a text box would paste on it, say.
+            if (mouse.button() == DroppedButton) {
+                DroppedButton = Qt::NoButton;
+                return true;
+            }
+            Remember(*widget, mouse);
             return false;
         }
+        if (!IsSecondClickOnAnotherWindow(*widget, mouse))
+            return false;
+        DroppedButton = mouse.button();
+        return true;
     }
 
 private:
@@ -53,6 +61,8 @@ private:
     Qt::MouseButton LastButton = Qt::NoButton;
     QPointF LastPlace;
     quint64 LastTime = 0;
+    // The button of a dropped press, until its release.
+    Qt::MouseButton DroppedButton = Qt::NoButton;
 };
 
 } // namespace
