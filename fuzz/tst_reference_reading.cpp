@@ -22,15 +22,7 @@ class ReferenceReadingTest : public QObject {
 
 private slots:
     void reading_data() { AddTypedNumberRows(); }
-    void reading() {
-        QFETCH(QString, text);
-        QFETCH(bool, converts);
-        QFETCH(int, number);
-        const auto read = Read(text);
-        QCOMPARE(read.has_value(), converts);
-        if (converts)
-            QCOMPARE(*read, number);
-    }
+    void reading() { CheckTypedNumberRow(Read); }
 };
 
 QTEST_GUILESS_MAIN(ReferenceReadingTest)

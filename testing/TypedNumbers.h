@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QTest>
+#include <cstdint>
+#include <optional>
 
 // Typed texts and how a whole number is read from them under Russian regional settings: the drill's examples
 // under a decimal comma, the ends of the 16-bit range after rounding, and each further form the reading takes
@@ -83,4 +85,15 @@ inline void AddTypedNumberRows() {
     QTest::newRow("infinity") << u"inf"_s << false << 0;
     QTest::newRow("not a number") << u"nan"_s << false << 0;
     QTest::newRow("long text") << QString(32767, u'1') << false << 0;
+}
+
+// Reads the current row's text with the given reading and compares what it gives with the row.
+template <typename Reading> void CheckTypedNumberRow(Reading Read) {
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(int, number);
+    const std::optional<std::int16_t> read = Read(text);
+    QCOMPARE(read.has_value(), converts);
+    if (converts)
+        QCOMPARE(*read, number);
 }

@@ -23,6 +23,16 @@ Task PoseWith(QStringView formName, std::deque<float> units, QStringList* calls 
     return task;
 }
 
+// Compares a posed task's three texts with the current row's.
+void CheckPosedTexts(const Task& task) {
+    QFETCH(QString, firstText);
+    QFETCH(QString, secondText);
+    QFETCH(QString, expectedAnswer);
+    QCOMPARE(task.FirstText, firstText);
+    QCOMPARE(task.SecondText, secondText);
+    QCOMPARE(task.ExpectedAnswer, expectedAnswer);
+}
+
 } // namespace
 
 class GeneratorsTest : public QObject {
@@ -89,13 +99,7 @@ private slots:
     void drawEnds() {
         QFETCH(QString, formName);
         QFETCH(float, unit);
-        QFETCH(QString, firstText);
-        QFETCH(QString, secondText);
-        QFETCH(QString, expectedAnswer);
-        const Task task = PoseWith(formName, {unit, unit});
-        QCOMPARE(task.FirstText, firstText);
-        QCOMPARE(task.SecondText, secondText);
-        QCOMPARE(task.ExpectedAnswer, expectedAnswer);
+        CheckPosedTexts(PoseWith(formName, {unit, unit}));
     }
 
     void integerConversionExamples_data() {
@@ -194,13 +198,7 @@ private slots:
     }
     void widestDifference() {
         QFETCH(QString, formName);
-        QFETCH(QString, firstText);
-        QFETCH(QString, secondText);
-        QFETCH(QString, expectedAnswer);
-        const Task task = PoseWith(formName, {High, Low});
-        QCOMPARE(task.FirstText, firstText);
-        QCOMPARE(task.SecondText, secondText);
-        QCOMPARE(task.ExpectedAnswer, expectedAnswer);
+        CheckPosedTexts(PoseWith(formName, {High, Low}));
     }
 
     // The sum is formed on the drawn values, not on their base-2 digit forms (11 + 1 would give 12).

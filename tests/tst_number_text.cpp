@@ -53,15 +53,7 @@ private slots:
     }
 
     void textToInt16_data() { AddTypedNumberRows(); }
-    void textToInt16() {
-        QFETCH(QString, text);
-        QFETCH(bool, converts);
-        QFETCH(int, number);
-        const auto converted = TextToInt16(text);
-        QCOMPARE(converted.has_value(), converts);
-        if (converts)
-            QCOMPARE(*converted, number);
-    }
+    void textToInt16() { CheckTypedNumberRow(TextToInt16); }
 
     void textEquals() {
         QVERIFY(TextEquals(u"C7"_s, u"C7"_s));
